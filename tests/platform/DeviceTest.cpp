@@ -1,4 +1,5 @@
-// The small device services: identifier, language, links, haptics, clipboard, reachability.
+// The small device services: identifier, language, links, haptics, clipboard, sleep, reachability.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "platform/Haptics.h"
 #include "platform/Links.h"
 #include "platform/Reachability.h"
+#include "platform/SleepSwitch.h"
 #include "platform/SystemLanguage.h"
 
 using namespace platform;
@@ -98,4 +100,30 @@ TEST(Reachability, ReachableUntilATestSaysOtherwise) {
     Reachability::Set(Reachability::State::NotReachable);
     EXPECT_FALSE(Reachability::IsReachable());
     Reachability::Set(Reachability::State::ViaLocalNetwork);
+}
+
+// With a video subsystem up, the clipboard and the sleep switch go through SDL. The offscreen
+// driver needs no display.
+TEST(SdlServices, ClipboardAndSleepSwitchUseTheVideoSubsystem) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video subsystem: " << SDL_GetError();
+    SleepSwitch::SetPreventSleep(true);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+    SleepSwitch::SetPreventSleep(false);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+
+    Clipboard::SetText("through SDL");
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "through SDL");
+    SDL_free(text);
+    EXPECT_EQ(Clipboard::GetText(), "through SDL");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+    // A choice made without video is applied when the window starts it.
+    SleepSwitch::SetPreventSleep(true);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SleepSwitch::Apply();
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+    SleepSwitch::SetPreventSleep(false);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
