@@ -32,6 +32,7 @@ public:
     std::filesystem::path Damaged() const { return Made(state_ / "damaged"); }
 
     // Deletes everything inside the app data folder. A link inside is removed, never followed.
+    // Throws std::filesystem::filesystem_error when something cannot be removed.
     void EmptyAppData() const;
 
 private:

@@ -146,54 +146,59 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
     return response;
 }
 
+// The worker: starts what was asked for, drops what was cancelled, and hands each finished answer
+// to the main thread. It sleeps in curl until a transfer moves or the client wakes it.
+void Work(std::shared_ptr<Http::Shared> shared, HttpSettings settings, engine::Engine& engine) {
+    std::map<Http::RequestId, std::unique_ptr<Transfer>> active;
+    auto drop = [&](std::map<Http::RequestId, std::unique_ptr<Transfer>>::iterator it) {
+        curl_multi_remove_handle(shared->multi, it->second->easy);
+        // A callback belongs to the main thread, down to the destruction of what it holds.
+        if (it->second->done) engine.Post([unused = std::move(it->second->done)] {});
+        return active.erase(it);
+    };
+    for (;;) {
+        std::vector<Pending> fresh;
+        {
+            std::lock_guard lock(shared->mutex);
+            if (shared->stopping) break;
+            fresh.swap(shared->queue);
+        }
+        for (auto& p : fresh) {
+            auto t = Start(p, settings);
+            if (!t->easy) {
+                Deliver(engine, shared, t->id, std::move(t->done), {HttpResult::NetworkError, 0, {}, "no handle"});
+                continue;
+            }
+            curl_multi_add_handle(shared->multi, t->easy);
+            active.emplace(t->id, std::move(t));
+        }
+        for (auto it = active.begin(); it != active.end();) it = shared->IsLive(it->first) ? std::next(it) : drop(it);
+
+        int running = 0;
+        curl_multi_perform(shared->multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(shared->multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            char* own = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &own);
+            auto* t = reinterpret_cast<Transfer*>(own);
+            const CURLcode code = msg->data.result;
+            auto it = active.find(t->id);
+            Deliver(engine, shared, t->id, std::move(t->done), Finish(*t, code));
+            drop(it);
+        }
+        curl_multi_poll(shared->multi, nullptr, 0, 1000, nullptr);
+    }
+    while (!active.empty()) drop(active.begin());
+}
+
 }  // namespace
 
 Http::Http(engine::Engine& engine, HttpSettings settings)
     : engine_(engine), settings_(settings), shared_(std::make_shared<Shared>()) {
     GlobalInit();
     shared_->multi = curl_multi_init();
-    worker_ = std::thread([shared = shared_, settings = settings_, &engine] {
-        std::map<RequestId, std::unique_ptr<Transfer>> active;
-        auto drop = [&](std::map<RequestId, std::unique_ptr<Transfer>>::iterator it) {
-            curl_multi_remove_handle(shared->multi, it->second->easy);
-            return active.erase(it);
-        };
-        for (;;) {
-            std::vector<Pending> fresh;
-            {
-                std::lock_guard lock(shared->mutex);
-                if (shared->stopping) break;
-                fresh.swap(shared->queue);
-            }
-            for (auto& p : fresh) {
-                auto t = Start(p, settings);
-                if (!t->easy) {
-                    Deliver(engine, shared, t->id, std::move(t->done), {HttpResult::NetworkError, 0, {}, "no handle"});
-                    continue;
-                }
-                curl_multi_add_handle(shared->multi, t->easy);
-                active.emplace(t->id, std::move(t));
-            }
-            for (auto it = active.begin(); it != active.end();)
-                it = shared->IsLive(it->first) ? std::next(it) : drop(it);
-
-            int running = 0;
-            curl_multi_perform(shared->multi, &running);
-            int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(shared->multi, &left)) {
-                if (msg->msg != CURLMSG_DONE) continue;
-                char* own = nullptr;
-                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &own);
-                auto* t = reinterpret_cast<Transfer*>(own);
-                const CURLcode code = msg->data.result;
-                auto it = active.find(t->id);
-                Deliver(engine, shared, t->id, std::move(t->done), Finish(*t, code));
-                drop(it);
-            }
-            curl_multi_poll(shared->multi, nullptr, 0, 1000, nullptr);
-        }
-        while (!active.empty()) drop(active.begin());
-    });
+    worker_ = std::thread(Work, shared_, settings_, std::ref(engine));
 }
 
 Http::~Http() { Shutdown(); }

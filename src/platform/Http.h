@@ -44,7 +44,8 @@ struct HttpSettings {
 // The game's HTTP client. Requests run side by side on one worker thread; every answer is delivered
 // on the main thread at the start of a frame, through the engine. Certificates are always checked.
 // Destroying the client cancels what is still running, and a cancelled request is never answered.
-// It can be added to the engine as a service, so it ends before the engine does.
+// It can be added to the engine as a service, so it ends before the engine does; otherwise it must
+// be destroyed first. Call it from the main thread.
 class Http : public engine::EngineService {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -66,7 +67,7 @@ public:
     // Why the client would refuse this address, or empty when it would try it.
     std::string Refusal(const std::string& url) const;
 
-    struct Shared;
+    struct Shared;  // what the worker thread shares with the client; internal
 
 private:
     engine::Engine& engine_;
