@@ -10,7 +10,7 @@ namespace platform {
 // The system calls an atomic write makes, in order. Tests fail each one in turn through the hook.
 enum class WriteStep { CreateTemp, Write, Sync, Close, Rename, SyncFolder };
 
-// File helpers for anything the player must not lose: a write replaces the file whole or not at
+// File operations for anything the player must not lose: a write replaces the file whole or not at
 // all (temporary file, fsync, rename, fsync of the folder), and a file that cannot be read is moved
 // aside for a later look rather than overwritten.
 class SecureFile {
