@@ -166,18 +166,21 @@ TEST_F(ContactFixture, LayersThatDoNotCollidePassThroughEachOther) {
         bool matrix;
         std::vector<std::string> mask;
         bool blocked;
+        bool matrixAfterwards = false;  // changed once both colliders exist
     };
     const Case cases[] = {
         {"everything", true, {}, true},
         {"matrix off", false, {}, false},
+        {"matrix off once they exist", false, {}, false, true},
         {"mask without walls", true, {"Unit", "Road"}, false},
         {"mask with walls", true, {"Wall"}, true},
     };
     for (const Case& c : cases) {
-        physics.Layers().SetCollides(unit, wall, c.matrix);
+        physics.Layers().SetCollides(unit, wall, c.matrixAfterwards || c.matrix);
         SceneObject& mover = Box("Mover", {0, 0}, {1, 1}, BodyType::Dynamic, false, "Unit");
         mover.GetComponent<BoxCollider>()->SetMask(c.mask);
         SceneObject& barrier = Box("Barrier", {3, 0}, {1, 1}, std::nullopt, false, "Wall");
+        if (c.matrixAfterwards) physics.Layers().SetCollides(unit, wall, c.matrix);
         mover.GetComponent<Body>()->SetVelocity({5, 0});
         Steps(40);
         EXPECT_EQ(mover.Position().x < 2.1f, c.blocked) << c.name;
