@@ -1,5 +1,5 @@
 #pragma once
-// An engine with physics stepping 50 times a second, and helpers to make boxes.
+// An engine with physics stepping 50 times a second, and a quick way to make boxes.
 #include <gtest/gtest.h>
 
 #include <optional>
