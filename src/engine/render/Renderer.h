@@ -52,7 +52,7 @@ public:
     int SortingLayer(const std::string& name) const;
 
     // ---- the target
-    Vec2 TargetSize() const;  // pixels
+    Vec2 TargetSize() const;          // pixels
     void SetTargetSize(Vec2 pixels);  // headless targets
     // The part of the target that holds the portrait picture (bars beyond 9:16..9:21).
     Rect Viewport() const;
@@ -75,6 +75,8 @@ public:
     // ---- cameras: the main camera maps world units to target pixels
     void SetMainCamera(Camera* camera);
     Camera* MainCamera() const;
+    // World units (y up) to target pixels (y down) through the main camera; identity without one.
+    Affine WorldToTarget() const;
 
     // Saves the last presented frame as PNG; false and logged on failure.
     bool SavePng(const std::filesystem::path& path);
