@@ -48,6 +48,7 @@ struct Node {
 
     std::function<void()> onStart, onComplete, onLoop;
 
+    bool killed = false;  // a root removed while its own pass was running
     bool begun = false;
     bool fired = false;      // Callback: done in this pass
     bool completed = false;  // inside a sequence: its completion was called in this pass
@@ -56,6 +57,16 @@ struct Node {
 };
 
 constexpr float kForever = std::numeric_limits<float>::infinity();
+
+// The root being moved: a callback inside it may kill it, and then the rest of its pass is skipped.
+const Node* g_root = nullptr;
+bool RootKilled() { return g_root && g_root->killed; }
+
+struct RootScope {
+    const Node* saved;
+    explicit RootScope(const Node& n) : saved(g_root) { g_root = &n; }
+    ~RootScope() { g_root = saved; }
+};
 
 float LoopLength(const Node& n);
 
@@ -127,7 +138,10 @@ void ApplyPass(Node& n, int loop, float local, float length) {
             break;
         }
         case Kind::Sequence:
-            for (Child& c : n.children) Goto(*c.node, t - c.start, false);
+            for (Child& c : n.children) {
+                Goto(*c.node, t - c.start, false);
+                if (RootKilled()) return;
+            }
             break;
         case Kind::Callback:
             break;
@@ -172,6 +186,7 @@ void Goto(Node& n, float pos, bool isRoot) {
     }
     while (n.lastLoop < loop) {
         ApplyPass(n, n.lastLoop, length, length);
+        if (RootKilled()) return;
         if (n.onLoop) n.onLoop();
         ++n.lastLoop;
         if (n.loopType == LoopType::Restart && n.kind == Kind::Sequence) {
@@ -181,6 +196,7 @@ void Goto(Node& n, float pos, bool isRoot) {
         }
     }
     ApplyPass(n, loop, local, length);
+    if (RootKilled()) return;
     if (!isRoot && !n.completed && pos >= TotalLength(n)) {
         n.completed = true;
         if (n.onComplete) n.onComplete();
@@ -420,6 +436,7 @@ void Tweens::Remove(uint32_t index) {
     s.alive = false;
     s.completeRequested = false;
     ++s.generation;
+    s.node->killed = true;
     if (g_updating > 0)
         g_graveyard.push_back(std::move(s.node));
     else
@@ -431,10 +448,14 @@ void Tweens::Finish(uint32_t index) {
     Node* n = slots_[index].node.get();
     if (!n || !slots_[index].alive) return;
     if (n->loops < 0) n->loops = n->lastLoop + 1;
+    const uint32_t generation = slots_[index].generation;
     ++g_updating;
-    tween_detail::Goto(*n, tween_detail::TotalLength(*n), true);
+    {
+        tween_detail::RootScope scope(*n);
+        tween_detail::Goto(*n, tween_detail::TotalLength(*n), true);
+    }
     --g_updating;
-    if (!slots_[index].alive) return;  // a callback on the way killed it
+    if (!slots_[index].alive || slots_[index].generation != generation) return;  // a callback on the way killed it
     std::function<void()> done = std::move(n->onComplete);
     Remove(index);
     if (g_updating == 0) g_graveyard.clear();
@@ -685,10 +706,15 @@ void Tweens::Animate(const Time& time) {
             continue;
         }
         if (n.paused) continue;
+        const uint32_t generation = slot.generation;
         const float dt = (n.realTime ? time.realDeltaTime : time.deltaTime) * n.timeScale;
         const float pos = std::max(0.f, n.position) + dt;
-        Engine::Guard("tween", [&] { tween_detail::Goto(n, pos, true); });
-        if (!slots_[i].alive) continue;
+        Engine::Guard("tween", [&] {
+            tween_detail::RootScope scope(n);
+            tween_detail::Goto(n, pos, true);
+        });
+        // Killed on the way (its slot may even hold a new tween by now).
+        if (!slots_[i].alive || slots_[i].generation != generation) continue;
         if (pos >= tween_detail::TotalLength(n)) slots_[i].completeRequested = true;
     }
     --g_updating;
