@@ -3,11 +3,18 @@
 // lengths so that times compare exactly.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/animation/Animators.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Engine.h"
 
 namespace engine::test {
+
+// The project's content folder, found from this file's place in the tree.
+inline std::filesystem::path ContentDir() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+}
 
 struct AnimationFixture : ::testing::Test {
     VirtualClock clock;

@@ -71,9 +71,7 @@ TEST_F(TweensFixture, PausedGameStopsGameTimeTweensButNotRealTimeOnes) {
 TEST_F(TweensFixture, LoopsRestartOrGoBackAndForth) {
     float restart = 0, yoyo = 0;
     int loops = 0;
-    Tweens::To([&] { return restart; }, [&](float v) { restart = v; }, 1, 0.5f)
-        .SetLoops(2)
-        .OnLoop([&] { ++loops; });
+    Tweens::To([&] { return restart; }, [&](float v) { restart = v; }, 1, 0.5f).SetLoops(2).OnLoop([&] { ++loops; });
     Tweens::To([&] { return yoyo; }, [&](float v) { yoyo = v; }, 1, 0.5f).SetLoops(3, LoopType::Yoyo);
     Steps(3);  // 0.375
     EXPECT_FLOAT_EQ(restart, 0.75f);
