@@ -194,8 +194,11 @@ std::shared_ptr<const RigData> RigData::Parse(const std::string& text, const std
     }
     for (std::size_t i = 0; i < rig->slots.size(); ++i) {
         const std::string& a = rig->slots[i].attachment;
-        if (!a.empty() && !rig->FindAttachment(static_cast<int>(i), a, {}))
-            error("slot \"" + rig->slots[i].name + "\" shows \"" + a + "\", which the default skin lacks");
+        // A slot may show something that only some skins have (a hat); then the others show nothing.
+        const bool somewhere = std::any_of(rig->skins.begin(), rig->skins.end(),
+                                           [&](const RigSkin& skin) { return skin.slots[i].contains(a); });
+        if (!a.empty() && !somewhere)
+            error("slot \"" + rig->slots[i].name + "\" shows \"" + a + "\", which no skin has");
     }
 
     if (auto anims = doc->find("animations"); anims != doc->end() && anims->is_object()) {
