@@ -6,8 +6,6 @@
 #include "engine/animation/PropertyTarget.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -16,40 +14,6 @@ namespace {
 SceneObject* Resolve(SceneObject& root, const std::string& path) {
     if (path.empty() || path == ".") return &root;
     return root.Find(path);
-}
-
-void ApplyProperty(SceneObject& o, const std::string& property, const float* v) {
-    if (property == "position") {
-        if (auto* rect = o.GetComponent<RectTransform>())
-            rect->anchoredPosition = {v[0], v[1]};
-        else
-            o.SetLocalPosition(Vec2{v[0], v[1]});
-    } else if (property == "scale") {
-        o.SetLocalScale({v[0], v[1]});
-    } else if (property == "rotation") {
-        o.SetLocalRotation(v[0]);
-    } else if (property == "active") {
-        const bool active = v[0] >= 0.5f;
-        if (o.ActiveSelf() != active) o.SetActive(active);
-    } else {
-        const int dims = property == "color" ? 4 : 1;
-        for (const auto& c : o.Components()) {
-            if (c->IsDestroying()) continue;
-            if (auto* target = dynamic_cast<PropertyTarget*>(c.get())) {
-                if (target->SetAnimatedProperty(property, std::span<const float>(v, static_cast<std::size_t>(dims))))
-                    return;
-            }
-        }
-        if (auto* g = o.GetComponent<Graphic>()) {
-            if (property == "color") {
-                g->color = {v[0], v[1], v[2], v[3]};
-                g->SetDirty();
-            } else if (property == "alpha") {
-                g->color.a = v[0];
-                g->SetDirty();
-            }
-        }
-    }
 }
 
 }  // namespace
@@ -240,7 +204,7 @@ void Animator::ApplyPose() {
         if (!target) continue;
         float v[4]{};
         track.keys.Sample(t, v);
-        ApplyProperty(*target, track.property, v);
+        SetLookProperty(*target, track.property, v);
     }
 }
 

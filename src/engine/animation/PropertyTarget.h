@@ -3,6 +3,7 @@
 // other named value. Sprites, UI graphics and canvas groups implement it so that animators and
 // tweens can fade and tint them without knowing their type.
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,5 +16,14 @@ public:
     // Reads it into values; false when it has no such property.
     virtual bool GetAnimatedProperty(std::string_view name, std::span<float> values) const = 0;
 };
+
+class SceneObject;
+
+// Sets a property of an object for an animation: "position" (x, y; the anchored position of a
+// UI object), "scale", "rotation", "active", or a look property ("color", "alpha") of its first
+// PropertyTarget that knows it, else of its UI graphic. False when nothing took it.
+bool SetLookProperty(SceneObject& object, const std::string& property, const float* values);
+// Reads a look property ("color" into 4 values, "alpha" into 1) the same way; false when none has it.
+bool GetLookProperty(const SceneObject& object, const std::string& property, float* values);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/PropertyTarget.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 
@@ -564,6 +565,37 @@ Tween Tweens::Rotate(SceneObject& object, float degrees, float duration) {
                   if (ref) ref->SetLocalRotation(r);
               },
               degrees, duration)
+        .SetOwner(object);
+}
+
+Tween Tweens::Fade(SceneObject& object, float alpha, float duration) {
+    Ref<SceneObject> ref(object);
+    return To(
+               [ref] {
+                   float a = 1;
+                   if (ref) GetLookProperty(*ref, "alpha", &a);
+                   return a;
+               },
+               [ref](float a) {
+                   if (ref) SetLookProperty(*ref, "alpha", &a);
+               },
+               alpha, duration)
+        .SetOwner(object);
+}
+
+Tween Tweens::Tint(SceneObject& object, Color color, float duration) {
+    Ref<SceneObject> ref(object);
+    return To(
+               [ref] {
+                   float c[4] = {1, 1, 1, 1};
+                   if (ref) GetLookProperty(*ref, "color", c);
+                   return Color{c[0], c[1], c[2], c[3]};
+               },
+               [ref](Color c) {
+                   const float v[4] = {c.r, c.g, c.b, c.a};
+                   if (ref) SetLookProperty(*ref, "color", v);
+               },
+               color, duration)
         .SetOwner(object);
 }
 

@@ -124,6 +124,10 @@ public:
     static Tween Scale(SceneObject& object, Vec2 to, float duration);
     static Tween Rotate(SceneObject& object, float degrees, float duration);
 
+    // ---- an object's look: its sprite's or UI graphic's colour or alpha (see SetLookProperty)
+    static Tween Fade(SceneObject& object, float alpha, float duration);
+    static Tween Tint(SceneObject& object, Color color, float duration);
+
     // ---- punch: swings out by `strength` and back, `vibrato` swings, ending where it began.
     // elasticity 0..1: how far each swing goes back past the rest value.
     static Tween PunchPosition(SceneObject& object, Vec2 strength, float duration, int vibrato = 10,

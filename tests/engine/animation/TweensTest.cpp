@@ -3,11 +3,17 @@
 
 #include "AnimationFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
 
 using namespace engine;
 using engine::test::AnimationFixture;
 
 namespace {
+
+class Swatch : public Graphic {
+public:
+    void Populate(std::vector<UiMesh>&, const Rect&) override {}
+};
 
 struct TweensFixture : AnimationFixture {
     float value = 0;
@@ -221,4 +227,20 @@ TEST(Tweens, AShakeIsTheSameForTheSameSeed) {
     };
     EXPECT_EQ(run(3), run(3));
     EXPECT_NE(run(3), run(4));
+}
+
+TEST_F(TweensFixture, FadeAndTintWorkOnAUiGraphicAndMarkItForRebuilding) {
+    SceneObject& icon = SceneObject::Create("Icon");
+    Swatch& swatch = icon.AddComponent<Swatch>();
+    swatch.color = Color(1, 0, 0, 1);
+    Tweens::Tint(icon, Color(0, 0, 1, 1), 1);
+    Steps(4);
+    EXPECT_EQ(swatch.color, Color(0.5f, 0, 0.5f, 1));
+    Tweens::Fade(icon, 0, 0.5f).SetDelay(0.5f);
+    Steps(6);  // the tint has ended; the fade is half way
+    swatch.ClearDirty();
+    Step();
+    EXPECT_FLOAT_EQ(swatch.color.a, 0.25f);
+    EXPECT_FLOAT_EQ(swatch.color.b, 1);
+    EXPECT_TRUE(swatch.Dirty());
 }
