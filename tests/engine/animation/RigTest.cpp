@@ -7,6 +7,7 @@
 #include "AnimationFixture.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigData.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
 
 using namespace engine;
@@ -253,4 +254,34 @@ TEST(RigData, TheZombieRigIsCompleteAndDrawsOnlyExistingArt) {
             for (const auto& [name, a] : slot) sprites.insert(a.sprite);
     EXPECT_GE(sprites.size(), 10u);
     for (const std::string& s : sprites) EXPECT_TRUE(std::filesystem::exists(dir / "art" / (s + ".svg"))) << s;
+}
+
+TEST_F(AnimationFixture, ARigNamedByATemplateLoadsOnceAndPlaysItsFirstAnimation) {
+    Resources resources(engine::test::ContentDir(), engine::test::ContentDir());
+    Animators& service = engine.AddService<Animators>(&resources);
+    (void)animators;
+    std::vector<Rig*> rigs;
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& zombie = SceneObject::Create("Zombie");
+        zombie.BeginCreation();  // as the template loader does: fields first, then the hooks
+        Rig& rig = zombie.AddComponent<Rig>();
+        rig.rig = "zombie";
+        rig.skin = "cone";
+        rig.animation = "walk";
+        zombie.FinishCreation();
+        rigs.push_back(&rig);
+    }
+    EXPECT_EQ(rigs[0]->Data(), rigs[1]->Data());
+    Steps(3);
+    EXPECT_EQ(rigs[0]->Current(), "walk");
+    EXPECT_FLOAT_EQ(rigs[0]->AnimationTime(), 0.375f);
+    std::vector<Rig::Piece> pieces;
+    rigs[0]->CollectPieces(pieces);
+    bool cone = false;
+    for (const auto& p : pieces) cone = cone || *p.sprite == "zombie/cone";
+    EXPECT_TRUE(cone);
+    EXPECT_TRUE(service.Errors().empty());
+    EXPECT_EQ(service.Rig("ghoul"), nullptr);
+    EXPECT_EQ(service.Rig("ghoul"), nullptr);
+    EXPECT_EQ(service.Errors(), std::vector<std::string>{"rigs/ghoul.json: missing"});
 }
