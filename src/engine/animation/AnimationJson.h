@@ -1,5 +1,5 @@
 #pragma once
-// Reading helpers shared by the animator and rig loaders. Include from .cpp files only: it pulls
+// Reading functions shared by the animator and rig loaders. Include from .cpp files only: it pulls
 // in the JSON library.
 #include <functional>
 #include <string>
