@@ -75,6 +75,8 @@ public:
     // ---- cameras: the main camera maps world units to target pixels
     void SetMainCamera(Camera* camera);
     Camera* MainCamera() const;
+    // World units (y up) to target pixels (y down) through the main camera; identity without one.
+    Affine WorldToTarget() const;
 
     // Saves the last presented frame as PNG; false and logged on failure.
     bool SavePng(const std::filesystem::path& path);
