@@ -140,7 +140,8 @@ struct FontLibrary::Impl {
         auto it = face.buckets.find(bucket);
         if (it != face.buckets.end()) return it->second;
         TTF_Font* font = Open(face, bucket);
-        if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        // Unhinted: the pictures are scaled anyway, and hinting squeezes stacked Vietnamese marks together.
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
         face.buckets[bucket] = font;
         return font;
     }
@@ -278,7 +279,8 @@ float FontLibrary::Kerning(int faceIndex, char32_t a, char32_t b) {
         const std::u32string both{U'H', a, b, U'H'}, left{U'H', a, U'H'}, right{U'H', b, U'H'};
         const float w = float(impl_->Width(font, both)) - float(impl_->Width(font, left)) -
                         float(impl_->Width(font, right)) + face.neutralPair;
-        k = w / kReferenceSize;
+        // Each width is rounded to a whole pixel, so one pixel either way is noise.
+        k = std::fabs(w) <= 1.f ? 0.f : w / kReferenceSize;
     }
     face.kerning[key] = k;
     return k;
@@ -360,15 +362,17 @@ const GlyphImage& FontLibrary::Glyph(int faceIndex, char32_t c, int bucket, int 
         bytes[i] = static_cast<uint8_t>(std::lround(std::clamp(alpha[i], 0.f, 1.f) * 255.f));
     impl_->atlas.Write(*slot, bytes.data());
 
-    // The surface puts the pen at max(0, -minX) and the baseline at the ascent.
+    // The surface puts the pen at max(0, -minX) and the baseline at the ascent, or lower when the
+    // glyph rises above it (stacked Vietnamese marks on capitals).
     const int penX = std::max(0, -minX);
+    const int baselineRow = std::max(TTF_FontAscent(font), maxY);
     image.empty = false;
     image.page = slot->page;
     image.uv = impl_->atlas.Uv(*slot);
     image.width = float(w);
     image.height = float(h);
     image.left = float(x0 - pad - penX);
-    image.top = float(TTF_FontAscent(font) - (y0 - pad));
+    image.top = float(baselineRow - (y0 - pad));
     return image;
 }
 

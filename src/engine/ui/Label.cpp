@@ -15,7 +15,7 @@ public:
     int FaceFor(char32_t c) override { return library_.FaceFor(chain_, c); }
     float Advance(int face, char32_t c) override { return library_.Advance(face, c); }
     float Kerning(int face, char32_t a, char32_t b) override { return library_.Kerning(face, a, b); }
-    FaceMetrics Metrics() override { return chain_.empty() ? FaceMetrics{} : library_.Metrics(chain_.front()); }
+    FaceMetrics Metrics(int face) override { return library_.Metrics(face); }
 
 private:
     FontLibrary& library_;
@@ -117,7 +117,12 @@ void Label::Prepare() {
     std::u32string plain;
     plain.reserve(chars_.size());
     for (const RichChar& c : chars_) plain.push_back(c.c);
-    chain_ = FontLibrary::Get().Chain(font_, language_, plain);
+    FontLibrary& library = FontLibrary::Get();
+    chain_ = library.Chain(font_, language_, plain);
+    // None of the faces draws U+FFFD, and a missing glyph may draw as nothing; a question mark at
+    // least shows that something is there.
+    for (RichChar& c : chars_)
+        if (c.c > ' ' && !library.Provides(library.FaceFor(chain_, c.c), c.c)) c.c = '?';
     prepared_ = true;
 }
 

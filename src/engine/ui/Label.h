@@ -56,6 +56,9 @@ public:
     // characters [begin, end). Indexes count characters of the shown text.
     void SetCaret(int index, Color caretColor);
     void SetUnderline(int begin, int end);
+    int Caret() const { return caret_; }
+    int UnderlineBegin() const { return underlineBegin_; }
+    int UnderlineEnd() const { return underlineEnd_; }
 
     void Populate(std::vector<UiMesh>& meshes, const Rect& rect) override;
     void OnFieldsLoaded() override { Changed(); }

@@ -120,8 +120,18 @@ bool LabelLayout::BreakBefore(char32_t previous, char32_t c) {
 TextLayout LabelLayout::Build(std::span<const RichChar> chars, TextMeasure& measure, const LayoutSettings& s) {
     TextLayout out;
     out.size = s.size;
-    out.metrics = measure.Metrics();
     const Measured m = MeasureAll(chars, measure);
+    // Lines make room for the tallest face they use: CJK faces stand taller than the Latin one.
+    out.metrics = measure.Metrics(measure.FaceFor(' '));
+    for (std::size_t i = 0, last = std::size_t(-1); i < chars.size(); ++i) {
+        const auto face = static_cast<std::size_t>(m.face[i]);
+        if (face == last) continue;
+        last = face;
+        const FaceMetrics f = measure.Metrics(m.face[i]);
+        out.metrics.ascent = std::max(out.metrics.ascent, f.ascent);
+        out.metrics.descent = std::max(out.metrics.descent, f.descent);
+        out.metrics.lineHeight = std::max(out.metrics.lineHeight, f.lineHeight);
+    }
     std::vector<Range> ranges = chars.empty() ? std::vector<Range>{} : Wrap(chars, m, s);
 
     const float lineAdvance = out.metrics.lineHeight * s.size * s.lineSpacing;

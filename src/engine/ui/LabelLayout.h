@@ -27,7 +27,7 @@ public:
     virtual int FaceFor(char32_t c) = 0;
     virtual float Advance(int face, char32_t c) = 0;
     virtual float Kerning(int face, char32_t a, char32_t b) = 0;
-    virtual FaceMetrics Metrics() = 0;  // of the label's main face
+    virtual FaceMetrics Metrics(int face) = 0;
 };
 
 struct LayoutSettings {
@@ -65,7 +65,7 @@ struct TextLayout {
     Vec2 extent;              // width and height the whole text needs at this size, before any cut
     bool overflowed = false;  // the text needs more room than the box gives
     bool cut = false;         // characters were left out (ellipsis or truncate)
-    FaceMetrics metrics;      // of the main face, in units of the size
+    FaceMetrics metrics;      // the tallest of the faces used, in units of the size
 };
 
 class LabelLayout {

@@ -19,7 +19,7 @@ public:
         return face == 1 ? 1.f : 0.5f;
     }
     float Kerning(int, char32_t a, char32_t b) override { return a == 'A' && b == 'V' ? -0.1f : 0.f; }
-    FaceMetrics Metrics() override { return {0.8f, 0.2f, 1.2f}; }
+    FaceMetrics Metrics(int) override { return {0.8f, 0.2f, 1.2f}; }
 };
 
 std::vector<std::string> Lines(const TextLayout& layout) {
