@@ -224,7 +224,16 @@ void TextField::OnLateUpdate() {
         }
 }
 
-void TextField::OnDisable() { EndEdit(); }
+void TextField::OnDisable() {
+    // A field going away with its popup lets the focus go without telling anyone: the listeners
+    // are usually going away with it.
+    if (IsDestroying() || Owner().IsDestroying()) {
+        focused_ = false;
+        if (focusedField_.Id() == Id()) focusedField_.Reset();
+        return;
+    }
+    EndEdit();
+}
 
 void TextField::OnDestroy() {
     if (focusedField_.Id() == Id()) focusedField_.Reset();
