@@ -98,6 +98,16 @@ void Label::SetColor(Color c) {
     color = c;
     SetDirty();
 }
+void Label::SetStyle(const LabelStyle& style) {
+    font_ = style.font;
+    language_ = style.language;
+    outlineWidth_ = std::max(0.f, style.outlineWidth);
+    outlineColor_ = style.outlineColor;
+    glowSize_ = std::max(0.f, style.glowSize);
+    glowColor_ = style.glowColor;
+    Changed();
+}
+LabelStyle Label::Style() const { return {font_, language_, outlineWidth_, outlineColor_, glowSize_, glowColor_}; }
 void Label::SetCaret(int index, Color caretColor) {
     if (index == caret_ && caretColor == caretColor_) return;
     caret_ = index;

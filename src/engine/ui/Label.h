@@ -7,10 +7,25 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LabelLayout.h"
 
 namespace engine {
+
+// A font as the language settings hand it out: a family with the outline or glow that goes with
+// it (plain, outlined, thinly outlined, glowing). A label takes it in one go when the language
+// or its fonts change.
+struct LabelStyle {
+    std::string font = "LeagueSpartan";
+    TextLanguage language = TextLanguage::Auto;
+    float outlineWidth = 0;
+    Color outlineColor = Color::Rgb(0x2b1d2e);
+    float glowSize = 0;
+    Color glowColor = Color::Rgb(0xffffff, 0.6f);
+};
+BOOST_DESCRIBE_STRUCT(LabelStyle, (), (font, language, outlineWidth, outlineColor, glowSize, glowColor))
 
 class Label : public Graphic {
 public:
@@ -39,6 +54,8 @@ public:
     void SetOutline(float width, Color outlineColor = kInk);
     void SetGlow(float size, Color glowColor);
     void SetColor(Color c);
+    void SetStyle(const LabelStyle& style);
+    LabelStyle Style() const;
 
     // The size the text needs at the set font size, on one line per paragraph.
     Vec2 PreferredSize();
