@@ -84,7 +84,7 @@ TEST_F(TextFieldFixture, EditsByCharacterAtTheCaret) {
     EXPECT_FALSE(placeholder->Enabled());
     Press(Key::Left);
     Press(Key::Left);
-    Press(Key::Backspace);  // the second l... no: the first l before the caret
+    Press(Key::Backspace);  // the l just before the caret
     Step();
     EXPECT_EQ(field->Text(), "hélo");
     Press(Key::Home);
