@@ -11,13 +11,13 @@ Vec2 AlignFraction(Align align) {
     return {(i % 3) * 0.5f, 1 - (i / 3) * 0.5f};
 }
 
-Vec2 PreferredSizeOf(const SceneObject& object) {
+Vec2 PreferredSizeOf(const SceneObject& object, float width) {
     const RectTransform* rt = object.GetComponent<RectTransform>();
     if (!rt) return {};
     if (const LayoutGroup* g = object.GetComponent<LayoutGroup>(); g && g->Enabled()) return g->Preferred(*rt);
     for (const auto& c : object.Components())
         if (const auto* e = dynamic_cast<const LayoutElement*>(c.get()); e && c->Enabled() && !c->IsDestroying())
-            return e->PreferredSize(rt->Size().x);
+            return e->PreferredSize(width >= 0 ? width : rt->Size().x);
     // Without content that asks, the size it has; along an axis the anchors do not stretch,
     // that is its sizeDelta even before its first layout.
     Vec2 size = rt->Size();
@@ -44,15 +44,17 @@ void LayoutGroup::Place(RectTransform& child, Vec2 corner, Vec2 size) {
 }
 
 Vec2 LinearLayout::ChildSize(const RectTransform& child, Vec2 inner) const {
-    const Vec2 preferred = PreferredSizeOf(child.Owner());
     Vec2 size = child.Size();
     if (child.anchorMin.x == child.anchorMax.x) size.x = child.sizeDelta.x;
     if (child.anchorMin.y == child.anchorMax.y) size.y = child.sizeDelta.y;
-    if (controlChildWidth) size.x = preferred.x;
-    if (controlChildHeight) size.y = preferred.y;
-    // Across the axis, expanding fills the inner box; along it, Arrange shares out what is left.
+    // The width first, so that text asked for its height knows the width it wraps at. Across
+    // the axis, expanding fills the inner box; along it, Arrange shares out what is left.
+    if (axis_ == 1 && expandChildWidth)
+        size.x = inner.x;
+    else if (controlChildWidth)
+        size.x = PreferredSizeOf(child.Owner(), 0).x;
+    if (controlChildHeight) size.y = PreferredSizeOf(child.Owner(), size.x).y;
     if (axis_ == 0 && expandChildHeight) size.y = inner.y;
-    if (axis_ == 1 && expandChildWidth) size.x = inner.x;
     return size;
 }
 

@@ -27,9 +27,9 @@ BOOST_DESCRIBE_ENUM(Align, TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 // Where an alignment sits within a box, from the bottom left: (0, 0) to (1, 1).
 Vec2 AlignFraction(Align align);
 
-// Something layout may ask for its preferred size: an object's layout group, layout element or,
-// failing those, its own size.
-Vec2 PreferredSizeOf(const SceneObject& object);
+// The size an object asks for: its layout group's, its layout element's or, failing those, its
+// own. width is the width it will be given (for text that wraps); below 0, its current width.
+Vec2 PreferredSizeOf(const SceneObject& object, float width = -1);
 
 class LayoutGroup : public Component {
 public:

@@ -112,7 +112,9 @@ void UiSystem::LayoutObject(SceneObject& o, Canvas& root, Vec2 parentSize, Vec2 
         }
     }
     if (ContentSizeFitter* fit = o.GetComponent<ContentSizeFitter>(); fit && fit->Enabled()) {
-        const Vec2 preferred = PreferredSizeOf(o);
+        // Text fitted in height only wraps at the width it is about to get.
+        const float width = fit->fitWidth ? 0 : rt->sizeDelta.x + (rt->anchorMax.x - rt->anchorMin.x) * parentSize.x;
+        const Vec2 preferred = PreferredSizeOf(o, width);
         if (fit->fitWidth) rt->sizeDelta.x = preferred.x - (rt->anchorMax.x - rt->anchorMin.x) * parentSize.x;
         if (fit->fitHeight) rt->sizeDelta.y = preferred.y - (rt->anchorMax.y - rt->anchorMin.y) * parentSize.y;
     }
