@@ -73,6 +73,7 @@ void RectTransform::Apply(Vec2 parentSize, Vec2 parentPivot) {
     const Vec2 aMin = parentMin + Vec2::Scale(anchorMin, parentSize);
     const Vec2 aMax = parentMin + Vec2::Scale(anchorMax, parentSize);
     size_ = (aMax - aMin) + sizeDelta;
+    laidOut_ = true;
     // The anchored position is measured from the point between the anchors that the pivot names,
     // so a stretched object keeps its margins whatever its pivot.
     const Vec2 reference = aMin + Vec2::Scale(aMax - aMin, pivot);

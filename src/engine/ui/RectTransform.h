@@ -20,6 +20,8 @@ public:
     Rect LocalRect() const;
     // Its size after the last layout.
     Vec2 Size() const { return size_; }
+    // Whether layout has placed it yet; before that its size and position mean nothing.
+    bool LaidOut() const { return laidOut_; }
     // Sets the size by changing sizeDelta, given the parent's size from the last layout. Takes
     // effect at once for Size() and fully at the next layout.
     void SetSize(Vec2 size);
@@ -46,6 +48,7 @@ public:
 
 private:
     Vec2 size_{100, 100};
+    bool laidOut_ = false;
 };
 
 }  // namespace engine

@@ -181,7 +181,7 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateUpdate() {
     RectTransform* c = content.Get();
-    if (!c) return;
+    if (!c || !c->LaidOut()) return;
     const float dt = Engine::Current().GetTime().realDeltaTime;
     Vec2 position = c->anchoredPosition;
     if (!dragging_ && dt > 0) {

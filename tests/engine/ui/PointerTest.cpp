@@ -111,8 +111,8 @@ TEST_F(PointerTest, EventsBubbleToTheNearestHandlerAndLiftingExitsAfterTheReleas
 
     g_log.clear();
     Tap(At(100, 0));
-    EXPECT_EQ(g_log, (Names{"Card:enter", "Close:enter", "Close:down", "Close:up", "Close:click", "Close:exit",
-                            "Card:exit"}));
+    EXPECT_EQ(g_log,
+              (Names{"Card:enter", "Close:enter", "Close:down", "Close:up", "Close:click", "Close:exit", "Card:exit"}));
 
     // Sliding from the icon onto the close button: the card is never left; the release reaches the
     // card that was pressed, and nothing clicks, since it ends over another handler.
