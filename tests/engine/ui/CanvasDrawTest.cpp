@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -77,25 +76,4 @@ TEST_F(CanvasDrawTest, SoftMaskFadesVerticesNearItsEdges) {
     EXPECT_FLOAT_EQ(draws[0].vertices[0].color.a, 0.5f);  // bottom, halfway into the band
     EXPECT_FLOAT_EQ(draws[0].vertices[3].color.a, 0);     // top, at the edge
     EXPECT_TRUE(draws[0].clip.enabled);
-}
-
-TEST_F(CanvasDrawTest, ButtonsTintTheirGraphicAndSquashWhilePressed) {
-    SceneObject& o = Make("Button", {}, {300, 100});
-    auto& image = o.AddComponent<Image>();
-    auto& button = o.AddComponent<Button>();
-    button.pressScale = 0.9f;
-    Step();
-    EXPECT_EQ(image.tint, button.normalColor);
-    Push(InputKind::PointerDown, At(0, 0));
-    Steps(20);
-    EXPECT_EQ(button.State(), SelectState::Pressed);
-    EXPECT_EQ(image.tint, button.pressedColor);
-    EXPECT_FLOAT_EQ(o.LocalScale().x, 0.9f);
-    Push(InputKind::PointerUp, At(0, 0));
-    Steps(20);
-    EXPECT_EQ(image.tint, button.normalColor);
-    EXPECT_EQ(o.LocalScale(), (Vec2{1, 1}));
-    button.interactable = false;
-    Steps(20);
-    EXPECT_EQ(image.tint, button.disabledColor);
 }

@@ -193,3 +193,24 @@ TEST_F(PointerTest, TappableOnlyWhenATapWouldReachAnInteractableButton) {
     group.SetActive(false);
     EXPECT_FALSE(ui.IsTappable(buttonObject));
 }
+
+// The garage drags a floating copy under the finger: with its group letting rays through, the
+// grid below hears the pointer enter and move, and the release before it is left.
+TEST_F(PointerTest, ACopyThatLetsRaysThroughLeavesTheGridBelowInReach) {
+    struct Grid : Component, PointerEnterHandler, PointerExitHandler, PointerMoveHandler {
+        void OnPointerEnter(PointerEvent&) override { g_log.push_back("grid:enter"); }
+        void OnPointerExit(PointerEvent&) override { g_log.push_back("grid:exit"); }
+        void OnPointerMove(PointerEvent&) override { g_log.push_back("grid:move"); }
+    };
+    Panel("Grid", {0, 300}, {600, 300}).AddComponent<Grid>();
+    SceneObject& item = Panel("Item", {0, -300}, {100, 100});
+    item.AddComponent<Recorder>();
+    SceneObject& copy = Panel("Copy", {0, -300}, {100, 100});
+    copy.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    ui.LayoutNow();
+    EXPECT_EQ(ui.ObjectAt(At(0, -300)), &item);  // the copy lies over the item but takes no rays
+
+    DragTo(At(0, -300), At(0, 300), 2);
+    EXPECT_EQ(g_log,
+              (Names{"Item:enter", "Item:down", "Item:exit", "grid:enter", "grid:move", "Item:up", "grid:exit"}));
+}
