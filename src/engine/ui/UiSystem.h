@@ -5,7 +5,8 @@
 // components (raycast front to back across canvases by sorting, then bubbling to handlers).
 //
 // It is told the viewport, sorting layers and sprites through small functions, so that it works
-// headless in tests; UiRendering connects them to the renderer.
+// headless in tests; UiRendering connects them to the renderer. It reads the InputQueue's events,
+// so add the queue to the engine before it.
 #include <functional>
 #include <optional>
 #include <string>
