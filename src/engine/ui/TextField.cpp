@@ -145,7 +145,7 @@ void TextField::EndEdit() {
     onEndEdit.Invoke(text_);
 }
 
-void TextField::OnPointerDown(const PointerEventData&) {
+void TextField::OnPointerDown(PointerEvent&) {
     // The caret goes to the end, as on a phone; there is no selection to place.
     Focus();
     if (Engine::HasCurrent()) pressedFrame_ = Engine::Current().GetTime().frame;

@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 
@@ -65,7 +65,7 @@ public:
     // The field that has the keyboard, if any; the window asks it to start or stop text input.
     static TextField* Focused() { return focusedField_.Get(); }
 
-    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerDown(PointerEvent& e) override;
     void OnStart() override { Refresh(); }
     void OnUpdate() override;
     void OnLateUpdate() override;

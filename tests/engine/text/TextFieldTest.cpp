@@ -19,13 +19,15 @@ using namespace engine;
 
 namespace {
 
+PointerEvent g_press;  // what a press tells the field; its content does not matter here
+
 // Stands in for the UI toolkit: hands each press of the frame to one field, in the input phase.
 struct PressTarget : EngineService {
     InputQueue* input = nullptr;
     Ref<TextField> target;
     void Input() override {
         for (const InputEvent& e : input->Events())
-            if (e.kind == InputKind::PointerDown && target) target->OnPointerDown({});
+            if (e.kind == InputKind::PointerDown && target) target->OnPointerDown(g_press);
     }
 };
 
@@ -184,9 +186,9 @@ TEST_F(TextFieldFixture, InputMethodTextIsUnderlinedUntilCommitted) {
 TEST_F(TextFieldFixture, OneFieldHasTheFocusAndPressesElsewhereEndIt) {
     auto a = MakeField("A");
     auto b = MakeField("B");
-    a.field->OnPointerDown({});
+    a.field->OnPointerDown(g_press);
     EXPECT_EQ(TextField::Focused(), a.field);
-    b.field->OnPointerDown({});
+    b.field->OnPointerDown(g_press);
     EXPECT_FALSE(a.field->IsFocused());
     EXPECT_EQ(TextField::Focused(), b.field);
     EXPECT_EQ(ends.size(), 1u);
