@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -17,6 +18,15 @@ double Score::LoopBeats() const {
 }
 
 namespace {
+
+// "#" starts a comment at the start of a word; inside one it is a sharp (F#4).
+void StripComment(std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(uint8_t(line[i - 1])))) {
+            line.resize(i);
+            return;
+        }
+}
 
 struct Fault {
     std::string message;
@@ -141,7 +151,7 @@ std::optional<Score> ParseScore(const std::string& text, const std::string& file
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        StripComment(line);
         std::vector<std::string> w;
         std::istringstream words(line);
         for (std::string word; words >> word;) w.push_back(word);

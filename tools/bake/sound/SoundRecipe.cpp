@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -16,6 +17,15 @@ double Sweep::At(double t) const {
 }
 
 namespace {
+
+// "#" starts a comment at the start of a word; inside one it is a sharp (F#4).
+void StripComment(std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(uint8_t(line[i - 1])))) {
+            line.resize(i);
+            return;
+        }
+}
 
 // One line's words, with the position of the word being read.
 struct Words {
@@ -155,7 +165,7 @@ std::optional<SoundRecipe> ParseSoundRecipe(const std::string& text, const std::
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        StripComment(line);
         Words w;
         std::istringstream words(line);
         for (std::string word; words >> word;) w.list.push_back(word);
