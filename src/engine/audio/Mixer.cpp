@@ -106,7 +106,6 @@ VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, double 
     v->clip = std::move(clip);
     v->group = group;
     v->position = 0;
-    v->started = now;
     v->order = nextOrder_++;
     v->loop = loop;
     v->stopping = false;

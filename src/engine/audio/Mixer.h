@@ -103,7 +103,6 @@ private:
         std::shared_ptr<const AudioClip> clip;
         AudioGroup group = AudioGroup::Effects;
         std::size_t position = 0;
-        double started = 0;
         uint64_t order = 0;  // start order, to find the oldest
         uint32_t generation = 1;
         Ramp gain;
