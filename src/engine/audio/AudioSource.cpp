@@ -38,6 +38,16 @@ void AudioSource::OnDisable() {
     if (loop) Stop();
 }
 
+void FieldCodec<ClipName>::Read(const FieldValue& value, ClipName& out, LoadContext& context) {
+    if (!value.IsString()) {
+        context.Error("expected a sound name, found " + value.Dump());
+        return;
+    }
+    out.name = value.AsString();
+    const Audio* audio = FindAudio();
+    if (audio && !out.Empty() && !audio->HasSound(out.name)) context.Error("unknown sound \"" + out.name + "\"");
+}
+
 void RegisterAudioComponents() { ComponentTypes::Register<AudioSource>("AudioSource"); }
 
 }  // namespace engine

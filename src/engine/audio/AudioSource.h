@@ -4,6 +4,7 @@
 // clip when the object goes away, so no sound outlives its owner.
 #include <string>
 
+#include "engine/audio/ClipName.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    std::string clip;
+    ClipName clip;
     float volume = 1;
     bool loop = false;
     bool playOnEnable = false;

@@ -10,6 +10,8 @@
 #include "AudioFixtures.h"
 #include "bake/sound/BakeSound.h"
 #include "bake/sound/Wav.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Templates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
@@ -156,6 +158,24 @@ TEST_F(AudioFixture, AnAudioSourceLoopsWhileItsObjectIsActive) {
     o.Destroy();
     Step();
     EXPECT_EQ(audio.GetMixer().ActiveVoices("long"), 0);
+}
+
+TEST_F(AudioFixture, ATemplateNamingAnUnknownSoundIsAnErrorNamingTheFileAndObject) {
+    Open("no-such-driver");
+    TempDir content("audio-templates");
+    content.Write("templates/hum.json",
+                  R"({"name": "Hum", "components": {"AudioSource": {"clip": "long", "loop": true}},
+                      "children": [{"name": "Bad", "components": {"AudioSource": {"clip": "lnog"}}}]})");
+    Resources resources(content.path, baked.path);
+    Templates templates(resources);
+    SceneObject* hum = templates.Instantiate("hum");
+    ASSERT_TRUE(hum);
+    EXPECT_EQ(hum->GetComponent<AudioSource>()->clip.name, "long");
+    ASSERT_EQ(templates.Errors().size(), 1u);
+    const std::string& error = templates.Errors()[0];
+    EXPECT_NE(error.find("hum"), std::string::npos) << error;
+    EXPECT_NE(error.find("Hum/Bad"), std::string::npos) << error;
+    EXPECT_NE(error.find("unknown sound \"lnog\""), std::string::npos) << error;
 }
 
 namespace {
