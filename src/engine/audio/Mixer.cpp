@@ -98,8 +98,12 @@ VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, double 
 
     // Make room: the clip's own oldest copy first, then the group's oldest voice.
     const int cap = std::max(rules.cap, 1);
-    while (ActiveVoicesLocked(clip->name) >= cap) FadeOut(*Oldest(group, &clip->name), config_.rampSeconds);
-    while (ActiveVoicesLocked(group) >= Limit(group)) FadeOut(*Oldest(group, nullptr), config_.rampSeconds);
+    for (Voice* old = Oldest(group, &clip->name); old && ActiveVoicesLocked(clip->name) >= cap;
+         old = Oldest(group, &clip->name))
+        FadeOut(*old, config_.rampSeconds);
+    for (Voice* old = Oldest(group, nullptr); old && ActiveVoicesLocked(group) >= Limit(group);
+         old = Oldest(group, nullptr))
+        FadeOut(*old, config_.rampSeconds);
 
     Voice* v = FreeSlot(group);
     if (!v) return {};
@@ -175,8 +179,10 @@ int Mixer::ActiveVoicesLocked(AudioGroup group) const {
 }
 
 int Mixer::ActiveVoicesLocked(const std::string& clipName) const {
+    // Effects and the interface only: a music track may share a name with an effect.
     int n = 0;
-    for (const Voice& v : voices_) n += !v.Free() && !v.stopping && v.clip->name == clipName;
+    for (const Voice& v : voices_)
+        n += !v.Free() && !v.stopping && v.group != AudioGroup::Music && v.clip->name == clipName;
     return n;
 }
 
