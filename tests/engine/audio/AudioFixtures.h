@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the audio tests: a scratch folder and measurements of samples.
+// What the audio tests share: a scratch folder and measurements of samples.
 #include <unistd.h>
 
 #include <cmath>
