@@ -51,7 +51,7 @@ bool CheckContent(const fs::path& contentDir, const fs::path& bakedDir, std::vec
     }
 
     // Whatever a component logs as an error while it is built counts too (a hook that throws,
-    // a resource it cannot find); the loader's own lines arrive both ways and are kept once.
+    // a resource it cannot find); the loader's own lines arrive both ways.
     std::vector<std::string> logged;
     const int listener = engine::Log::AddListener([&logged](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) logged.emplace_back(line);
@@ -84,9 +84,13 @@ bool CheckContent(const fs::path& contentDir, const fs::path& bakedDir, std::vec
     }
     engine::Log::RemoveListener(listener);
 
-    std::set<std::string> known(errors.begin() + std::ptrdiff_t(before), errors.end());
-    for (const std::string& line : logged)
-        if (known.insert(line).second) errors.push_back(line);
+    // One line per mistake, in the order met.
+    std::vector<std::string> found(errors.begin() + std::ptrdiff_t(before), errors.end());
+    found.insert(found.end(), logged.begin(), logged.end());
+    errors.resize(before);
+    std::set<std::string> seen;
+    for (std::string& line : found)
+        if (seen.insert(line).second) errors.push_back(std::move(line));
     return errors.size() == before;
 }
 

@@ -13,6 +13,9 @@
 #include "ArtBake.h"
 #include "CheckedComponents.h"
 #include "ContentCheck.h"
+#ifdef TILVARO_BAKE_SOUND
+#include "bake/sound/BakeSound.h"
+#endif
 
 namespace {
 
@@ -46,8 +49,12 @@ int main(int argc, char** argv) {
     bake::ArtReport art;
     bake::BakeArt(content, baked, errors, &art);
     if (art.packed) std::printf("bake: %d sprites on %d pages (%d drawn)\n", art.sprites, art.pages, art.drawn);
-    // TO WIRE: sounds and music. Their part of the bake (tools/bake/sound/) provides
-    //     BakeSounds(content, baked, errors) and BakeMusic(content, baked, errors);
-    // call both here, include their header, and link the library in tools/bake/CMakeLists.txt.
+#ifdef TILVARO_BAKE_SOUND
+    bake::BakeSounds(content, baked, errors);
+    bake::BakeMusic(content, baked, errors);
+#else
+        // Sounds and music come from their own part of the bake (tools/bake/sound/). When it is in
+        // the tree, CMake defines TILVARO_BAKE_SOUND and links it, and the two calls above run.
+#endif
     return Report(errors, "bake");
 }
