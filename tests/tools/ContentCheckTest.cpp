@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ArtBake.h"
+#include "CheckedComponents.h"
 #include "ContentCheck.h"
 #include "engine/core/ComponentTypes.h"
 
@@ -62,3 +65,21 @@ TEST_F(ContentCheckFixture, EachMistakeNamesFileObjectAndField) {
 TEST_F(ContentCheckFixture, AMissingContentFolderFails) { EXPECT_EQ(Check("nothing-here").size(), 1u); }
 
 }  // namespace
+
+// Sprite names are looked up in the atlas index the bake made, through the renderer's own codec.
+TEST(ContentCheck, AnUnknownSpriteIsNamed) {
+#ifdef TILVARO_CHECK_SPRITES
+    const std::filesystem::path content = std::string(TILVARO_TEST_DATA) + "/check/sprites";
+    const std::filesystem::path baked = std::filesystem::temp_directory_path() / "tilvaro-check-sprites";
+    std::filesystem::remove_all(baked);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(bake::BakeArt(content, baked, errors));
+    bake::RegisterCheckedComponents();
+    EXPECT_FALSE(bake::CheckContent(content, baked, errors));
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"templates/Badge.json: /Badge/Icon: Sprite.sprite: unknown sprite \"ui/nope\""});
+    std::filesystem::remove_all(baked);
+#else
+    GTEST_SKIP() << "built without the renderer";
+#endif
+}
