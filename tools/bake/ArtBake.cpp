@@ -21,7 +21,7 @@ using engine::Json;
 namespace {
 
 // Bumped whenever drawing or caching changes, so old caches are not trusted.
-constexpr const char* kArtFormat = "art-3";
+constexpr const char* kArtFormat = "art-4";
 
 uint64_t Hash(uint64_t h, const std::string& bytes) {
     for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
@@ -266,10 +266,8 @@ bool BakeArt(const fs::path& contentDir, const fs::path& bakedDir, std::vector<s
     std::vector<Image> pages;
     for (auto [w, h] : extent) pages.emplace_back(PowerOfTwoAtLeast(w), PowerOfTwoAtLeast(h));
 
-    Json index = Json::object();
     Json pageNames = Json::array();
     for (int i = 0; i < packed->pages; ++i) pageNames.push_back("page" + std::to_string(i) + ".png");
-    index["pages"] = pageNames;
     Json entries = Json::object();
     for (const Sprite& s : sprites) entries[s.name] = Json::object();
     for (std::size_t i = 0; i < sizes.size(); ++i) {
@@ -281,16 +279,13 @@ bool BakeArt(const fs::path& contentDir, const fs::path& bakedDir, std::vector<s
         if (isSilhouette) {
             BlitExtruded(Silhouette(s.image), page, p.x, p.y, options.padding);
             e["silhouette"] = Rect(p.page, p.x, p.y, s.image.width, s.image.height);
-        } else {
+        } else {  // a picture comes before its silhouette
             BlitExtruded(s.image, page, p.x, p.y, options.padding);
-            Json silhouette = e.contains("silhouette") ? e["silhouette"] : Json();
             e = Rect(p.page, p.x, p.y, s.image.width, s.image.height);
             e["pivot"] = s.pivot;
             e["border"] = s.border;
-            if (!silhouette.is_null()) e["silhouette"] = silhouette;
         }
     }
-    index["sprites"] = entries;
 
     std::error_code ec;
     fs::create_directories(atlasDir, ec);
@@ -303,7 +298,13 @@ bool BakeArt(const fs::path& contentDir, const fs::path& bakedDir, std::vector<s
             return false;
         }
     }
-    if (!WriteText(atlasDir / "atlas.json", index.dump(1) + "\n")) {
+    // One sprite a line, so that a change to the art reads well in a diff of two bakes.
+    std::string text = "{\"pages\": " + pageNames.dump() + ",\n \"sprites\": {";
+    bool first = true;
+    for (auto it = entries.begin(); it != entries.end(); ++it, first = false)
+        text += std::string(first ? "\n  " : ",\n  ") + Json(it.key()).dump() + ": " + it.value().dump();
+    text += "\n}}\n";
+    if (!WriteText(atlasDir / "atlas.json", text)) {
         errors.push_back("atlases/atlas.json: cannot write");
         return false;
     }
