@@ -98,6 +98,10 @@ TEST_F(BakeArtFixture, GroupsWithAnIdArePiecesCroppedToWhatTheyDraw) {
     EXPECT_EQ(arm["h"], 50);
     EXPECT_EQ(arm["pivot"], engine::Json::parse("[0.5, 1.0]"));  // the shoulder, at its top
     EXPECT_FALSE(arm.contains("silhouette"));
+
+    Write("art/zombie/body.sprite.json", R"({"whole": true})");
+    Bake();
+    EXPECT_EQ(Index()["sprites"]["zombie/body"]["w"], 200);
 }
 
 TEST_F(BakeArtFixture, OnlyChangedInputsAreDrawnAgain) {
@@ -122,6 +126,7 @@ TEST_F(BakeArtFixture, OnlyChangedInputsAreDrawnAgain) {
     ArtReport removed = Bake();
     EXPECT_TRUE(removed.packed);
     EXPECT_FALSE(Index()["sprites"].contains("ui/a"));
+    EXPECT_FALSE(fs::exists(baked / ".cache/art/ui/a"));
 }
 
 TEST_F(BakeArtFixture, MistakesNameTheFile) {

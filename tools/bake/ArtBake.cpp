@@ -148,6 +148,20 @@ void StoreCached(const fs::path& dir, const std::string& stamp, const std::vecto
     WriteText(dir / "stamp", stamp);  // last: a half-written cache never matches
 }
 
+// Drops the cached drawings of SVG files that are gone.
+void ForgetRemoved(const fs::path& cacheRoot, const std::vector<Source>& sources) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::recursive_directory_iterator(cacheRoot, ec)) {
+        if (!entry.is_regular_file() || entry.path().filename() != "stamp") continue;
+        const std::string name = fs::relative(entry.path().parent_path(), cacheRoot).generic_string();
+        const bool known =
+            std::any_of(sources.begin(), sources.end(), [&](const Source& s) { return s.name == name; });
+        if (!known) stale.push_back(entry.path().parent_path());
+    }
+    for (const fs::path& dir : stale) fs::remove_all(dir, ec);
+}
+
 int PowerOfTwoAtLeast(int v) {
     int p = 1;
     while (p < v) p *= 2;
@@ -171,7 +185,8 @@ bool BakeArt(const fs::path& contentDir, const fs::path& bakedDir, std::vector<s
     uint64_t everything = Hash(14695981039346656037ull, kArtFormat);
     everything = Hash(everything, std::to_string(options.pageSize) + "/" + std::to_string(options.padding));
     std::map<std::string, bool> silhouettesByGroup;
-    for (const Source& source : FindSources(contentDir)) {
+    const std::vector<Source> sources = FindSources(contentDir);
+    for (const Source& source : sources) {
         const std::string svgText = ReadOr(source.svg);
         const std::string sidecarText = ReadOr(source.sidecar);
         const std::string groupText = ReadOr(source.group);
@@ -218,6 +233,7 @@ bool BakeArt(const fs::path& contentDir, const fs::path& bakedDir, std::vector<s
         }
     }
     if (errors.size() != errorsBefore) return false;
+    ForgetRemoved(cacheRoot, sources);
 
     std::sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
     for (std::size_t i = 1; i < sprites.size(); ++i)

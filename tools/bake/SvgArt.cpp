@@ -51,7 +51,7 @@ bool ReadPiece(const Json& j, PieceSettings& out, bool allowPieces, std::string&
                     return false;
                 }
             out.border = v;
-        } else if (!(allowPieces && (key == "scale" || key == "pieces"))) {
+        } else if (!(allowPieces && (key == "scale" || key == "pieces" || key == "whole"))) {
             error = "unknown setting \"" + key + "\"";
             return false;
         }
@@ -128,6 +128,13 @@ std::optional<SpriteSettings> ParseSpriteSettings(const std::string& text, std::
             return std::nullopt;
         }
         settings.scale = s.get<double>();
+    }
+    if (parsed->contains("whole")) {
+        if (!(*parsed)["whole"].is_boolean()) {
+            error = "\"whole\" must be true or false";
+            return std::nullopt;
+        }
+        settings.wholeFile = (*parsed)["whole"].get<bool>();
     }
     if (parsed->contains("pieces")) {
         const Json& pieces = (*parsed)["pieces"];
@@ -211,9 +218,10 @@ std::optional<std::vector<RenderedPiece>> RenderSvg(const std::string& svgText, 
     };
 
     std::vector<RenderedPiece> out;
+    if (settings.wholeFile) ids->clear();
     if (ids->empty()) {
         if (!settings.pieces.empty()) {
-            error = "the settings name pieces, but the SVG has no top-level groups with an id";
+            error = "the settings name pieces, but the SVG is drawn whole";
             return std::nullopt;
         }
         const int w = std::max(1, int(std::ceil(docW * scale - 1e-6))),

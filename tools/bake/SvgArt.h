@@ -10,7 +10,8 @@
 //     "pieces": { "arm": { "pivot": [0.5, 0.9] }, "head": { "pivotAt": [540, 300] } } }
 //
 // pivot is 0..1 from the bottom left; pivotAt is a point in the SVG's own coordinates (handy for
-// a joint); border is the nine-slice border in baked pixels.
+// a joint); border is the nine-slice border in baked pixels. "whole": true keeps a file with
+// top-level groups one sprite (an editor's layers are such groups too).
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -29,6 +30,7 @@ struct PieceSettings {
 
 struct SpriteSettings {
     double scale = 1;
+    bool wholeFile = false;  // one sprite even when the root holds groups with an id
     PieceSettings whole;
     std::vector<std::pair<std::string, PieceSettings>> pieces;  // by piece id
 };

@@ -24,8 +24,8 @@ enum class Blend : uint8_t { Normal, Additive };
 struct SpriteFrame {
     std::string name;
     TextureId texture;
-    Rect uv;             // in 0..1 of the page, y down
-    Vec2 size;           // in pixels at the art's own scale
+    Rect uv;                 // in 0..1 of the page, y down
+    Vec2 size;               // in pixels at the art's own scale
     Vec2 pivot{0.5f, 0.5f};  // 0..1 from the bottom left
     // Nine-slice borders in pixels: left, right, top, bottom. All 0 for a plain picture.
     float borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
@@ -41,9 +41,9 @@ struct Vertex {
 };
 
 struct DrawKey {
-    int layer = 0;     // index of the sorting layer (Renderer::SortingLayer)
-    int order = 0;     // order within the layer
-    float depth = 0;   // ties broken by depth, then by submission
+    int layer = 0;    // index of the sorting layer (Renderer::SortingLayer)
+    int order = 0;    // order within the layer
+    float depth = 0;  // ties broken by depth, then by submission
 };
 
 struct ClipRect {

@@ -52,7 +52,7 @@ public:
     int SortingLayer(const std::string& name) const;
 
     // ---- the target
-    Vec2 TargetSize() const;  // pixels
+    Vec2 TargetSize() const;          // pixels
     void SetTargetSize(Vec2 pixels);  // headless targets
     // The part of the target that holds the portrait picture (bars beyond 9:16..9:21).
     Rect Viewport() const;
