@@ -155,8 +155,7 @@ void ForgetRemoved(const fs::path& cacheRoot, const std::vector<Source>& sources
     for (const auto& entry : fs::recursive_directory_iterator(cacheRoot, ec)) {
         if (!entry.is_regular_file() || entry.path().filename() != "stamp") continue;
         const std::string name = fs::relative(entry.path().parent_path(), cacheRoot).generic_string();
-        const bool known =
-            std::any_of(sources.begin(), sources.end(), [&](const Source& s) { return s.name == name; });
+        const bool known = std::any_of(sources.begin(), sources.end(), [&](const Source& s) { return s.name == name; });
         if (!known) stale.push_back(entry.path().parent_path());
     }
     for (const fs::path& dir : stale) fs::remove_all(dir, ec);
