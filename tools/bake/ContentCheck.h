@@ -1,6 +1,6 @@
 #pragma once
 // The content check: reads every JSON file under content/ and builds every template and scene in
-// a scratch engine, so that a mistake in the data fails the build instead of a player's session.
+// a scratch engine, so that a mistake in the data fails the build instead of a player's game.
 // Component types must be registered before it runs.
 //
 // Each mistake is one line, "FILE: /Object/Path: Component.field: message", with FILE relative to
