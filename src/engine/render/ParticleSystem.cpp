@@ -58,10 +58,12 @@ void ParticleSystem::OnEnable() {
         r->Register(static_cast<Drawable&>(*this));
         r->Register(static_cast<Animated&>(*this));
     }
-    if (!started_) {
-        started_ = true;
-        if (playOnStart) Play();
-    }
+}
+
+// Before its first frame rather than when enabled, so code that makes a system and sets its fields
+// in the same frame gets what it set.
+void ParticleSystem::OnStart() {
+    if (playOnStart) Play();
 }
 
 void ParticleSystem::OnDisable() {

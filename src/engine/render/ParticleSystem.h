@@ -93,6 +93,7 @@ public:
     void Simulate(float dt);
 
     void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void EmitDraws(Renderer& renderer) override;
@@ -109,7 +110,6 @@ private:
     float time_ = 0;
     float emitDebt_ = 0;
     bool playing_ = false;
-    bool started_ = false;
     LayerName layer_;
 };
 

@@ -239,6 +239,7 @@ TEST_F(RendererTest, TemplatesNameSpritesAndLayers) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->sprite.Get(), renderer->FindSprite("test/blue"));
     EXPECT_EQ(sprite->drawMode, SpriteDrawMode::Sliced);
+    Step();  // particles start playing before their first frame
     EXPECT_EQ(zombie->GetComponent<ParticleSystem>()->ParticleCount(), 4);
     // Copies keep their sprite.
     SceneObject& copy = CopyObject(*zombie, nullptr);
