@@ -111,6 +111,10 @@ struct PictureFixture : HeadlessFixture {
         return sdl;
     }
     void TearDown() override {
+        // TILVARO_PICTURES=folder keeps each test's last picture for a look.
+        if (const char* folder = std::getenv("TILVARO_PICTURES"))
+            renderer->SavePng(std::filesystem::path(folder) /
+                              (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png"));
         // The renderer's textures go with the engine's services, before the SDL renderer.
         engine.reset();
         if (sdl) SDL_DestroyRenderer(sdl);
