@@ -13,7 +13,7 @@ public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition;  // pivot's offset from the anchor point
+    Vec2 anchoredPosition;     // pivot's offset from the anchor point
     Vec2 sizeDelta{100, 100};  // size beyond what the anchors span
 
     // The rectangle in this object's own space (origin at its pivot), after the last layout.

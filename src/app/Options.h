@@ -1,0 +1,24 @@
+#pragma once
+// What the game is started with. The command line of `tilvaro` fills it; the drive tool fills it
+// for its runs.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    // A root for every folder the game writes (save, backend, config, state), for tests and the
+    // drive tool. Empty: the usual XDG folders.
+    std::filesystem::path home;
+    int width = 540, height = 960;  // window size in pixels
+    bool fullscreen = false;
+    std::string language;          // empty: the system's
+    std::optional<uint64_t> seed;  // empty: from the clock
+    std::string scene;             // first scene; empty: the game's own start
+    std::filesystem::path contentDir;
+    std::filesystem::path bakedDir;
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "foundation/RandomUtil.h"
+
+#include "engine/core/Engine.h"
+
+namespace {
+float Draw(float max) { return engine::Engine::Current().GetRandom().Range(0.f, max); }
+
+int Walk(const std::vector<float>& ratios, float draw) {
+    float sum = 0;
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        sum += ratios[i];
+        if (sum > draw) return static_cast<int>(i);
+    }
+    return 0;
+}
+}  // namespace
+
+bool RandomUtil::RandomBoolByProb(float prob) { return Draw(1.f) < prob; }
+
+int RandomUtil::RandomPickByRatio(const std::vector<float>& ratioList) {
+    float total = 0;
+    for (float r : ratioList) total += r;
+    if (total == 0) return -1;
+    return Walk(ratioList, Draw(total));
+}
+
+int RandomUtil::RandomPickByRatio(const std::vector<float>& ratioList, float preCountSum) {
+    return Walk(ratioList, Draw(preCountSum));
+}

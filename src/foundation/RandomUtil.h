@@ -1,0 +1,13 @@
+#pragma once
+// The probability test and the weighted pick behind critical hits, dodges, movement choices,
+// reward rolls and the spawn tables. Every draw comes from the engine's one generator.
+#include <vector>
+
+class RandomUtil {
+public:
+    static bool RandomBoolByProb(float prob);
+    // Index picked with chance proportional to its ratio; -1 when all are 0.
+    static int RandomPickByRatio(const std::vector<float>& ratioList);
+    // The same with the caller's total; never -1.
+    static int RandomPickByRatio(const std::vector<float>& ratioList, float preCountSum);
+};

@@ -1,0 +1,124 @@
+#include "Script.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace drive {
+
+namespace {
+
+// How many words each command takes, at least and at most.
+const std::map<std::string, std::pair<int, int>>& Arity() {
+    static const std::map<std::string, std::pair<int, int>> table = {
+        {"wait", {1, 1}},   {"wait-for", {1, 2}},   {"wait-text", {1, 2}},   {"tap", {1, 1}},
+        {"hold", {2, 2}},   {"drag", {2, 3}},       {"type", {1, 1}},        {"key", {1, 1}},
+        {"back", {0, 0}},   {"focus", {1, 1}},      {"clock", {1, 1}},       {"restart", {0, 0}},
+        {"expect", {1, 1}}, {"expect-not", {1, 1}}, {"expect-text", {1, 1}}, {"expect-error", {1, 1}},
+        {"tree", {0, 0}},   {"shot", {1, 1}},       {"print", {1, 1}},
+    };
+    return table;
+}
+
+bool IsNumber(const std::string& s) {
+    double v;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+// Splits a line into words, honouring quotes and stopping at an unquoted '#'.
+bool Split(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    std::string word;
+    bool inQuotes = false, hasWord = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inQuotes) {
+            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+                word += line[++i];
+            else if (c == '"')
+                inQuotes = false;
+            else
+                word += c;
+            continue;
+        }
+        if (c == '#') break;
+        if (c == '"') {
+            inQuotes = true;
+            hasWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (hasWord) words.push_back(word);
+            word.clear();
+            hasWord = false;
+        } else {
+            word += c;
+            hasWord = true;
+        }
+    }
+    if (inQuotes) {
+        error = "a quote is not closed";
+        return false;
+    }
+    if (hasWord) words.push_back(word);
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseScript(const std::string& text) {
+    ParseResult result;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::vector<std::string> words;
+        std::string error;
+        auto fail = [&](const std::string& message) {
+            result.errors.push_back(std::to_string(number) + ": " + message);
+        };
+        if (!Split(line, words, error)) {
+            fail(error);
+            continue;
+        }
+        if (words.empty()) continue;
+        Command c{number, words[0], {words.begin() + 1, words.end()}};
+        auto arity = Arity().find(c.name);
+        if (arity == Arity().end()) {
+            fail("unknown command \"" + c.name + "\"");
+            continue;
+        }
+        const int n = static_cast<int>(c.args.size());
+        if (n < arity->second.first || n > arity->second.second) {
+            fail(c.name + " takes " + std::to_string(arity->second.first) +
+                 (arity->second.first == arity->second.second ? "" : " to " + std::to_string(arity->second.second)) +
+                 " words, not " + std::to_string(n));
+            continue;
+        }
+        const bool timed = c.name == "wait-for" || c.name == "wait-text";
+        if ((c.name == "wait" || c.name == "clock" || c.name == "hold") && !IsNumber(c.args.back())) {
+            fail(c.name + " needs a number of seconds, not \"" + c.args.back() + "\"");
+            continue;
+        }
+        if ((timed && n == 2 && !IsNumber(c.args[1])) || (c.name == "drag" && n == 3 && !IsNumber(c.args[2]))) {
+            fail(c.name + " needs a number of seconds, not \"" + c.args.back() + "\"");
+            continue;
+        }
+        if (c.name == "focus" && c.args[0] != "lost" && c.args[0] != "gained") {
+            fail("focus is lost or gained");
+            continue;
+        }
+        result.commands.push_back(std::move(c));
+    }
+    return result;
+}
+
+std::optional<Position> ParsePosition(const std::string& target) {
+    if (target.size() < 4 || target[0] != '@') return std::nullopt;
+    const auto comma = target.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const std::string xs = target.substr(1, comma - 1), ys = target.substr(comma + 1);
+    if (!IsNumber(xs) || !IsNumber(ys)) return std::nullopt;
+    return Position{std::stof(xs), std::stof(ys)};
+}
+
+}  // namespace drive

@@ -1,0 +1,50 @@
+#pragma once
+// The drive tool's script: one command a line, '#' starts a comment, words split at spaces, and
+// "double quotes" hold a word with spaces. A target is an object's name (or a path below a named
+// object, "HomeScreen/BattleButton") or a position "@540,960" in canvas units.
+//
+//   wait SECONDS                    let virtual time pass, frame by frame
+//   wait-for TARGET [SECONDS]       until the object is visible (default 10 s)
+//   wait-text "TEXT" [SECONDS]      until a visible label shows the text
+//   tap TARGET                      press and release; fails when covered or disabled
+//   hold TARGET SECONDS             press, wait, release
+//   drag TARGET TARGET [SECONDS]    press on the first, move to the second, release
+//   type "TEXT"                     text as the keyboard would send it
+//   key NAME                        enter, backspace, delete, left, right, home, end, tab
+//   back                            the back key
+//   focus lost|gained               the window loses or regains focus
+//   clock SECONDS                   moves the wall clock (negative: back), not the frame clock
+//   restart                         closes the game and starts it again on the same folders
+//   expect TARGET                   the object is visible now
+//   expect-not TARGET               it is not
+//   expect-text "TEXT"              a visible label shows the text now
+//   expect-error "TEXT"             an error containing TEXT is allowed in the log from now on
+//   tree                            prints the visible tree
+//   shot FILE.png                   writes a picture of the screen
+//   print "TEXT"                    writes a line to the output
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace drive {
+
+struct Command {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+};
+
+struct ParseResult {
+    std::vector<Command> commands;
+    std::vector<std::string> errors;  // "LINE: message"
+};
+
+ParseResult ParseScript(const std::string& text);
+
+// "@540,960" → the position; nothing for a name.
+struct Position {
+    float x = 0, y = 0;
+};
+std::optional<Position> ParsePosition(const std::string& target);
+
+}  // namespace drive
