@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "platform/Clipboard.h"
 
 namespace platform {
 
@@ -190,10 +191,7 @@ void Window::HandleEvent(const SDL_Event& event, engine::InputQueue& queue, engi
             }
             if (event.type == SDL_KEYDOWN && e.ctrl && code == SDLK_v) {
                 e.kind = InputKind::Paste;
-                if (char* text = SDL_GetClipboardText()) {
-                    e.text = text;
-                    SDL_free(text);
-                }
+                e.text = Clipboard::GetText();
                 break;
             }
             e.kind = event.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;

@@ -34,10 +34,19 @@ inline void SavePage(const std::filesystem::path& path, int w, int h, std::vecto
 
 // Page 0 (64 x 16): red, blue, a green square whose right half is half transparent (premultiplied),
 // and a nine-slice panel with a red 4 px border around green. Page 1 (8 x 8): white.
-// A folder of this test process's own, so parallel runs do not share files.
-inline std::filesystem::path TestFolder(const std::string& name) {
-    return std::filesystem::path(::testing::TempDir()) / ("tilvaro_render_" + std::to_string(getpid()) + "_" + name);
+// Folders of this test process's own, so parallel runs do not share files; removed at the end.
+inline std::filesystem::path TestRoot() {
+    return std::filesystem::temp_directory_path() / ("tilvaro-render-" + std::to_string(getpid()));
 }
+inline std::filesystem::path TestFolder(const std::string& name) { return TestRoot() / name; }
+
+struct RemoveTestRoot : ::testing::Environment {
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(TestRoot(), ec);
+    }
+};
+inline const bool kRemovesTestRoot = (::testing::AddGlobalTestEnvironment(new RemoveTestRoot), true);
 
 inline std::filesystem::path WriteTestAtlas(const std::string& name) {
     const auto folder = TestFolder("atlas_" + name);

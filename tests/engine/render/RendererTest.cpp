@@ -210,7 +210,7 @@ TEST_F(RendererTest, HeadlessRunsEverythingButPixels) {
     EXPECT_GT(particles.ParticleCount(), 0);
     EXPECT_EQ(renderer->DrawCallsLastFrame(), 3);  // sprite, its silhouette, the particles
     Errors errors;
-    EXPECT_FALSE(renderer->SavePng(::testing::TempDir() + "/headless.png"));
+    EXPECT_FALSE(renderer->SavePng(TestFolder("headless.png")));
     EXPECT_EQ(errors.lines.size(), 1u);
     EXPECT_FALSE(renderer->ReadPixel(45, 80));
     // A destroyed drawable is never asked again.
