@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../engine/render/GraphicsDrivers.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -22,7 +23,9 @@ std::unique_ptr<Window> OpenOffscreen(std::string& error) {
     options.width = 90;
     options.height = 160;
     options.vsync = false;
-    return Window::Open(options, error);
+    auto window = Window::Open(options, error);
+    KeepGraphicsDriversLoaded();
+    return window;
 }
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GraphicsDrivers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -117,6 +118,7 @@ struct PictureFixture : HeadlessFixture {
         EXPECT_TRUE(window) << SDL_GetError();
         sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
         EXPECT_TRUE(sdl) << SDL_GetError();
+        KeepGraphicsDriversLoaded();
         return sdl;
     }
     void TearDown() override {
