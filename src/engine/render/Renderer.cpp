@@ -77,7 +77,8 @@ struct Entry {
     T* plain = nullptr;
     T* Resolve() const {
         if (plain) return plain;
-        return dynamic_cast<T*>(Object::Find(id));
+        Object* object = Object::Find(id);
+        return object && !object->IsDestroying() ? dynamic_cast<T*>(object) : nullptr;
     }
 };
 
@@ -726,9 +727,9 @@ void Renderer::Draw() {
     m.culledLast = m.culled;
 }
 
-void Renderer::SceneUnloading(Scene&) {
+void Renderer::SceneUnloading(Scene& scene) {
     // Drawables unregister themselves as they are disabled; a camera of the scene stops being main.
-    if (Camera* camera = MainCamera(); camera && camera->IsDestroying()) impl_->mainCamera.Reset();
+    if (Camera* camera = MainCamera(); camera && &camera->Owner().GetScene() == &scene) impl_->mainCamera.Reset();
 }
 
 // ---- reading the picture back

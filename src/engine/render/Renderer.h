@@ -119,10 +119,11 @@ public:
     // ---- cameras: the main camera maps world units to target pixels
     void SetMainCamera(Camera* camera);
     Camera* MainCamera() const;
-    // World to target pixels through the main camera; identity with no camera.
+    // World to target pixels through the main camera; identity with no camera. The camera is held
+    // by a safe reference: a destroyed one is simply no longer main.
     Affine WorldToTarget() const;
 
-    // Saves the last drawn frame as PNG; false and logged on failure (always, headless).
+    // Saves the last drawn frame as PNG; false and logged on failure. Headless, there is no frame.
     bool SavePng(const std::filesystem::path& path);
     // The last drawn frame's pixel at (x, y) from the top left, premultiplied, opaque background.
     std::optional<Color> ReadPixel(int x, int y);
