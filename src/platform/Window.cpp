@@ -47,21 +47,27 @@ Key KeyOf(SDL_Keycode code) {
     }
 }
 
-bool NoDisplay() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && *driver) return false;
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (!x || !*x) && (!wayland || !*wayland);
+// SDL falls back to a driver without a screen when it finds no display; that counts as none
+// unless the player asked for it.
+bool FellBackWithoutScreen() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current || (std::strcmp(current, "offscreen") != 0 && std::strcmp(current, "dummy") != 0)) return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || !std::strstr(asked, current);
 }
 
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    const char* advice = "; to run without one, set SDL_VIDEODRIVER=offscreen";
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display to open a window on (") + SDL_GetError() +
-                "); to run without one, set SDL_VIDEODRIVER=offscreen";
-        if (NoDisplay()) error += " (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")" + advice;
+        return nullptr;
+    }
+    if (FellBackWithoutScreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error =
+            std::string("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)") + advice;
         return nullptr;
     }
     // Pictures need real blending and filtering: no software fallback.

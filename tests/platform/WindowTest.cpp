@@ -71,12 +71,20 @@ TEST(Window, OpensOffscreenWithAnAcceleratedRenderer) {
 }
 
 TEST(Window, WithoutADisplayOpenFailsWithAClearMessage) {
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    std::string error;
-    auto window = Window::Open({}, error);
-    EXPECT_FALSE(window);
-    EXPECT_NE(error.find("no display"), std::string::npos) << error;
-    EXPECT_NE(error.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << error;
+    // No display at all (SDL would quietly fall back to drawing offscreen), and a driver that fails.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    for (const char* driver : {"", "no-such-display"}) {
+        if (*driver)
+            setenv("SDL_VIDEODRIVER", driver, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+        std::string error;
+        auto window = Window::Open({}, error);
+        EXPECT_FALSE(window) << driver;
+        EXPECT_NE(error.find("no display"), std::string::npos) << error;
+        EXPECT_NE(error.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << error;
+    }
 }
 
 TEST(Window, EventsBecomeInputAndNotices) {
