@@ -46,6 +46,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object that is active with all its ancestors, and not being destroyed.
     bool IsActiveAndEnabled() const;
+    // Whether its class overrides any hook of the group (a Hook bit), so callers skip the rest.
+    bool HasHook(Hook hook) const { return (hooks_ & hook) != 0; }
 
     // Removes this component at the end of the frame. Its object stays.
     void Destroy();

@@ -30,6 +30,8 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;  // takes pointer events
+    // Multiplies color when drawn; buttons tint their graphic with it and leave color alone.
+    Color tint = Color::White();
 
     // Adds this graphic's triangles for its rectangle (local space, origin at pivot). A graphic that
     // needs several textures (text with fallback fonts) adds several meshes.

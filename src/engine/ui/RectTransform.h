@@ -20,8 +20,17 @@ public:
     Rect LocalRect() const;
     // Its size after the last layout.
     Vec2 Size() const { return size_; }
-    // Sets the size along the axes that the anchors do not stretch.
+    // Whether layout has placed it yet; before that its size and position mean nothing.
+    bool LaidOut() const { return laidOut_; }
+    // Sets the size by changing sizeDelta, given the parent's size from the last layout. Takes
+    // effect at once for Size() and fully at the next layout.
     void SetSize(Vec2 size);
+    // Sets one axis (0: x, 1: y) of the size the same way.
+    void SetSizeAxis(int axis, float size);
+    // This object's space to canvas space.
+    Affine ToCanvas() const;
+    // The local rectangle's corners in canvas space: bottom left, bottom right, top right, top left.
+    void CanvasCorners(Vec2 out[4]) const;
     // The rectangle's corners in canvas space (the space of the root canvas), after layout.
     Rect CanvasRect() const;
     // Lays this object out inside its parent's rectangle (parentSize) and sets the local position.
@@ -39,6 +48,7 @@ public:
 
 private:
     Vec2 size_{100, 100};
+    bool laidOut_ = false;
 };
 
 }  // namespace engine
