@@ -56,7 +56,7 @@ void ParticleSystem::OnCreate() {
 void ParticleSystem::OnEnable() {
     if (Renderer* r = FindRenderer()) {
         r->Register(static_cast<Drawable&>(*this));
-        r->Register(static_cast<Animated&>(*this));
+        r->Register(static_cast<Simulated&>(*this));
     }
 }
 
@@ -69,7 +69,7 @@ void ParticleSystem::OnStart() {
 void ParticleSystem::OnDisable() {
     if (Renderer* r = FindRenderer()) {
         r->Unregister(static_cast<Drawable&>(*this));
-        r->Unregister(static_cast<Animated&>(*this));
+        r->Unregister(static_cast<Simulated&>(*this));
     }
 }
 

@@ -44,7 +44,7 @@ struct Particle {
 // `spread` the width of the cone around it. The count of live particles never exceeds
 // maxParticles. Chance comes from its own generator, seeded from the engine's when it is made, so
 // a run with the same seed looks the same and effects never shift the game's own chances.
-class ParticleSystem : public Component, public Drawable, public Animated {
+class ParticleSystem : public Component, public Drawable, public Simulated {
 public:
     float duration = 1;
     bool looping = true;

@@ -109,7 +109,7 @@ struct Renderer::Impl {
     Rect viewport{0, 0, 1080, 1920};
 
     std::vector<Entry<Drawable>> drawables;
-    std::vector<Entry<Animated>> animated;
+    std::vector<Entry<Simulated>> animated;
     Ref<Camera> mainCamera;
 
     std::vector<Item> items;
@@ -419,8 +419,8 @@ void Renderer::Unregister(Drawable& d) {
     const auto e = MakeEntry(d);
     std::erase_if(impl_->drawables, [&](const auto& x) { return SameEntry(x, e); });
 }
-void Renderer::Register(Animated& a) { impl_->animated.push_back(MakeEntry(a)); }
-void Renderer::Unregister(Animated& a) {
+void Renderer::Register(Simulated& a) { impl_->animated.push_back(MakeEntry(a)); }
+void Renderer::Unregister(Simulated& a) {
     const auto e = MakeEntry(a);
     std::erase_if(impl_->animated, [&](const auto& x) { return SameEntry(x, e); });
 }
@@ -548,7 +548,7 @@ int Renderer::CulledLastFrame() const { return impl_->culledLast; }
 void Renderer::Animate(const Time& time) {
     const auto snapshot = impl_->animated;  // advancing may add or remove systems
     for (const auto& e : snapshot)
-        if (Animated* a = e.Resolve()) {
+        if (Simulated* a = e.Resolve()) {
             try {
                 a->Advance(time);
             } catch (const std::exception& ex) {

@@ -31,10 +31,10 @@ public:
     virtual void EmitDraws(Renderer& renderer) = 0;
 };
 
-// Something that moves by itself once a frame in the animation phase (particles).
-class Animated {
+// Something that moves by itself once a frame in the animation phase: particles.
+class Simulated {
 public:
-    virtual ~Animated() = default;
+    virtual ~Simulated() = default;
     virtual void Advance(const Time& time) = 0;
 };
 
@@ -94,8 +94,8 @@ public:
     // Drawables that are components are held by id, so a destroyed one is skipped, never called.
     void Register(Drawable& d);
     void Unregister(Drawable& d);
-    void Register(Animated& a);
-    void Unregister(Animated& a);
+    void Register(Simulated& a);
+    void Unregister(Simulated& a);
     void Add(const DrawKey& key, TextureId texture, Blend blend, std::span<const Vertex> vertices,
              std::span<const int> indices, const ClipRect& clip = {});
     // A textured quad from a sprite frame under a transform in target pixels (y down). The quad's
