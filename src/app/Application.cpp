@@ -32,8 +32,10 @@ const std::vector<std::string> kSortingLayers = {"Default", "Background", "Road"
 void ResolveDataFolders(Options& options) {
     auto pick = [](std::filesystem::path& out, const char* variable, const char* builtIn) {
         if (!out.empty()) return;
-        if (const char* v = std::getenv(variable); v && *v) out = v;
-        else out = builtIn;
+        if (const char* v = std::getenv(variable); v && *v)
+            out = v;
+        else
+            out = builtIn;
     };
     pick(options.contentDir, "TILVARO_CONTENT", TILVARO_CONTENT_PATH);
     pick(options.bakedDir, "TILVARO_BAKED", TILVARO_BAKED_PATH);
@@ -90,8 +92,10 @@ void Application::AddServices() {
     e.SetSceneBuilder([&templates](engine::Scene& scene) { return templates.BuildScene(scene); });
 
     renderer_ = &e.AddService<engine::Renderer>(window_ ? window_->SdlRenderer() : nullptr);
-    if (!window_) renderer_->SetTargetSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
-    else renderer_->SetTargetSize(window_->PixelSize());
+    if (!window_)
+        renderer_->SetTargetSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    else
+        renderer_->SetTargetSize(window_->PixelSize());
     renderer_->SetSortingLayers(kSortingLayers);
     renderer_->LoadAtlases(options_.bakedDir / "atlases");
     engine::FontLibrary::Get().UseRenderer(*renderer_);

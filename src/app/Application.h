@@ -21,8 +21,8 @@ class UiSystem;
 namespace app {
 
 enum class Display {
-    Window,     // a real window (or SDL_VIDEODRIVER=offscreen for pictures without a screen)
-    Headless,   // no window, nothing drawn; layout and input still work
+    Window,    // a real window (or SDL_VIDEODRIVER=offscreen for pictures without a screen)
+    Headless,  // no window, nothing drawn; layout and input still work
 };
 
 class Application {

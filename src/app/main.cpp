@@ -1,8 +1,8 @@
 // tilvaro: the game.
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 
 #include "BuildPaths.h"
@@ -13,8 +13,8 @@ volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
-    return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width >= 200 && height >= 200 &&
-           width <= 8192 && height <= 8192;
+    return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width >= 200 && height >= 200 && width <= 8192 &&
+           height <= 8192;
 }
 }  // namespace
 

@@ -61,8 +61,8 @@ bool Driver::Start(std::string& error) {
     if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto clock = std::make_unique<engine::VirtualClock>(wallCarry_);
     clock_ = clock.get();
-    game_ = std::make_unique<app::Application>(options_.game, options_.draw ? app::Display::Window : app::Display::Headless,
-                                               std::move(clock));
+    game_ = std::make_unique<app::Application>(
+        options_.game, options_.draw ? app::Display::Window : app::Display::Headless, std::move(clock));
     return game_->Start(error);
 }
 
@@ -240,8 +240,10 @@ bool Driver::Execute(const Command& c, std::string& failure) {
         input.Push({InputKind::Back});
         Step();
     } else if (name == "focus") {
-        if (c.args[0] == "lost") game_->LoseFocus();
-        else game_->RegainFocus();
+        if (c.args[0] == "lost")
+            game_->LoseFocus();
+        else
+            game_->RegainFocus();
         Step();
     } else if (name == "clock") {
         clock_->ShiftWall(static_cast<int64_t>(std::stod(c.args[0]) * engine::kTicksPerSecond));

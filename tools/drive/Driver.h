@@ -11,6 +11,7 @@
 
 #include "Script.h"
 #include "app/Application.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class SceneObject;
