@@ -1,5 +1,7 @@
 #include "app/ComponentList.h"
 
+#include "app/Showcase.h"
+
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
@@ -27,6 +29,7 @@ void RegisterAllComponents() {
     ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
     ComponentTypes::Register<QueueTasks>("QueueTasks");
+    ComponentTypes::Register<Showcase>("Showcase");
 }
 
 }  // namespace app
