@@ -3,9 +3,10 @@
 // progress events, leaderboards, and the kinds of the event features the configuration carries.
 #include <boost/describe/enum.hpp>
 
-// TEST is a second name for 1; it is declared last so that a save writes the key "OPEN_SCENE".
+// TEST is a second name for 1. It is left out of the described names, so a save always writes
+// the key "OPEN_SCENE" (and the test framework's macro of that name is not tripped over).
 enum class TUTORIAL { NONE = 0, OPEN_SCENE = 1, USE_COIN = 2, USE_GOLD = 3, USE_EQUIP = 4, CARD = 5, TEST = 1 };
-BOOST_DESCRIBE_ENUM(TUTORIAL, NONE, OPEN_SCENE, USE_COIN, USE_GOLD, USE_EQUIP, CARD, TEST)
+BOOST_DESCRIBE_ENUM(TUTORIAL, NONE, OPEN_SCENE, USE_COIN, USE_GOLD, USE_EQUIP, CARD)
 
 enum class NPC_GUIDE { REVIEW = 0, GAME_SPEED = 1 };
 BOOST_DESCRIBE_ENUM(NPC_GUIDE, REVIEW, GAME_SPEED)
