@@ -1,5 +1,6 @@
 #include "data/GameUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -16,7 +17,12 @@ int64_t WallTicks() {
 }
 }  // namespace
 
-DateTime GameUtil::GetCurrentTime() { return DateTime(WallTicks()) + localTimeOffet; }
+DateTime GameUtil::GetCurrentTime() {
+    const DateTime now = DateTime(WallTicks()) + localTimeOffet;
+    // The boot reads the clock first thing, so this is launch: engagement counts from here.
+    if (!lastUpdateUserEngagement) lastUpdateUserEngagement = now;
+    return now;
+}
 
 DateTime GameUtil::GetPassTimeFromTick(int64_t tick) {
     const DateTime now = GetCurrentTime();

@@ -33,10 +33,11 @@ public:
     static TimeSpan LocalUtcOffset();
 
     // ---- engagement
-    // Starts counting from now: at launch and whenever the app resumes, so time away never counts.
+    // Counting starts at the first reading of the clock (launch). This restarts it from now: the
+    // game controller calls it when the app resumes, so time away never counts.
     static void MarkUserEngagement();
     // Adds the time since the last mark to the player's total, moves the mark and returns the total.
-    // Zero, changing nothing, without player data. With no mark yet it only sets one.
+    // Zero, changing nothing, without player data.
     static TimeSpan GetUserEngagementTime(UserData* userData);
     // The total in whole minutes, halves to even.
     static int GetUserEngagementTimeInMinute(UserData* userData);

@@ -74,7 +74,10 @@ TEST_F(ClockFixture, TheClockIsCorrectedByTheServerOffsetAndTheFutureCountsAsNow
 TEST_F(ClockFixture, EngagementCountsFromTheMarkInWholeMinutesHalvesToEven) {
     EXPECT_EQ(GameUtil::GetUserEngagementTime(nullptr).count(), 0);
 
+    // The first count runs from launch, not from the zero date.
     UserData user;
+    EXPECT_LT(GameUtil::GetUserEngagementTime(&user).count(), 365 * DateTime::kTicksPerDay);
+
     user.gameStatistic.userEngagementTime = 0;
     GameUtil::MarkUserEngagement();
     clock.Advance(150);
