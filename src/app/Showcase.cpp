@@ -14,10 +14,15 @@ void Showcase::OnStart() {
     if (closeButton) closeButton->onClick.Add(*this, [this] { ShowPopup(false); });
     if (okButton) okButton->onClick.Add(*this, [this] { ShowPopup(false); });
     if (popup) popup->SetActive(false);
+    // The popup goes away once its hide animation has played out.
+    if (popupAnimator)
+        popupAnimator->OnClipEnd("hide", [popup = popup] {
+            if (popup) popup->SetActive(false);
+        });
     auto* templates = engine::Engine::Current().FindService<engine::Templates>();
     if (!listContent || !templates || rowTemplate.empty()) return;
-    static const char* names[] = {"Rusty Pistol", "Twin Shotgun", "Long Rifle",   "Heavy Rifle", "Sniper Rifle",
-                                  "Grenade Tube", "Spike Bumper", "Scout Drone",  "Mine Robot",  "Armour Plate"};
+    static const char* names[] = {"Rusty Pistol", "Twin Shotgun", "Long Rifle",  "Heavy Rifle", "Sniper Rifle",
+                                  "Grenade Tube", "Spike Bumper", "Scout Drone", "Mine Robot",  "Armour Plate"};
     for (int i = 0; i < rowCount; ++i) {
         engine::SceneObject* row = templates->Instantiate(rowTemplate, listContent.Get());
         if (!row) return;
@@ -41,8 +46,10 @@ void Showcase::OnUpdate() {
 void Showcase::ShowPopup(bool show) {
     if (!popup) return;
     if (show) popup->SetActive(true);
-    if (popupAnimator) popupAnimator->SetBool("IsShow", show);
-    else popup->SetActive(show);
+    if (popupAnimator)
+        popupAnimator->SetBool("IsShow", show);
+    else
+        popup->SetActive(show);
 }
 
 }  // namespace app

@@ -3,13 +3,10 @@
 // field, a popup over blur and text in the five scripts the game prints. It runs with
 // `tilvaro --scene Showcase` and in the drive tool's pictures, so the engine can be seen at work
 // before any game screen exists.
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-
-namespace engine {
-class Button;
-class Animator;
-}  // namespace engine
+#include "engine/ui/Button.h"
 
 namespace app {
 

@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "platform/GraphicsDrivers.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -100,6 +102,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     engine::Log::Info("window open: {}x{} points, renderer {}", options.width, options.height, info.name);
     SDL_StartTextInput();
+    // Graphics drivers keep memory in their globals until they unload; holding them until the
+    // process ends keeps the leak check to our own memory.
+    KeepGraphicsDriversLoaded();
     return std::unique_ptr<Window>(new Window(window, renderer));
 }
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../engine/render/GraphicsDrivers.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "platform/GraphicsDrivers.h"
 
 using namespace engine;
 using platform::Window;

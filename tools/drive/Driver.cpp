@@ -161,6 +161,12 @@ void Driver::PrintTree(SceneObject& o, int depth) {
     std::string line(static_cast<std::size_t>(depth) * 2, ' ');
     line += o.Name();
     if (auto* label = o.GetComponent<engine::Label>()) line += " \"" + label->Text() + "\"";
+    if (auto* rt = o.GetComponent<engine::RectTransform>()) {
+        const engine::Rect r = rt->CanvasRect();
+        char box[96];
+        std::snprintf(box, sizeof box, " [%.0f,%.0f %.0fx%.0f]", r.x, r.y, r.w, r.h);
+        line += box;
+    }
     if (!IsVisible(o)) line += " (hidden)";
     out_ << line << "\n";
     for (int i = 0; i < o.ChildCount(); ++i) PrintTree(o.Child(i), depth + 1);

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "GraphicsDrivers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "platform/GraphicsDrivers.h"
 
 namespace rendertest {
 
