@@ -79,7 +79,6 @@ Service::Service(ServiceOptions options) : options_(std::move(options)) {
     if (ec) throw DatabaseFailure("cannot make the backend folder: " + ec.message());
     db_ = std::make_unique<Database>(options_.folder / "backend.sqlite");
     CreateSchema();
-    dummyHash_ = crypto::HashPassword(crypto::NewToken(16), crypto::HashCost::Minimum);
 }
 
 Service::~Service() = default;

@@ -117,7 +117,9 @@ private:
     ServiceOptions options_;
     std::unique_ptr<Database> db_;
     std::mutex mutex_;
-    std::string dummyHash_;  // verified against for unknown addresses, so they take as long as known ones
+    // Verified against for unknown addresses, so that they take as long as known ones. Made at the
+    // first need, at the cost of real hashes.
+    std::string dummyHash_;
 };
 
 }  // namespace backend

@@ -82,6 +82,7 @@ Outcome<Login> Service::LoginWithEmail(const std::string& email, const std::stri
         auto find = db_->Prepare("SELECT id, password_hash FROM accounts WHERE email_key = ?");
         find.Bind(1, names::Fold(email));
         const bool known = find.Step();
+        if (!known && dummyHash_.empty()) dummyHash_ = crypto::HashPassword(crypto::NewToken(16), Cost(options_));
         const std::string hash = known ? find.Text(1) : dummyHash_;
         const bool matches = crypto::VerifyPassword(hash, password);
         if (!known || !matches) Refuse(ErrorCode::InvalidEmailOrPassword, "wrong e-mail address or password");
@@ -133,6 +134,8 @@ Outcome<Nothing> Service::AddUsernamePassword(const std::string& ticket, const s
         RefuseIf(names::CheckEmail(email));
         RefuseIf(names::CheckPassword(password));
         RefuseIf(names::CheckUsername(username));
+        // Hashed before the transaction, so the slow part holds no lock on the store.
+        const std::string hash = crypto::HashPassword(password, Cost(options_));
         Transaction t(*db_);
         auto own = db_->Prepare("SELECT email FROM accounts WHERE id = ?");
         own.Bind(1, self);
@@ -147,7 +150,6 @@ Outcome<Nothing> Service::AddUsernamePassword(const std::string& ticket, const s
             nameOwner.Bind(1, *usernameKey).Bind(2, self);
             if (nameOwner.Step()) Refuse(ErrorCode::UsernameNotAvailable, "this user name is in use");
         }
-        const std::string hash = crypto::HashPassword(password, Cost(options_));
         db_->Prepare(
                "UPDATE accounts SET email = ?, email_key = ?, password_hash = ?, username = ?, username_key = ? "
                "WHERE id = ?")
