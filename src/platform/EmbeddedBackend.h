@@ -6,11 +6,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "platform/BackendClient.h"
 
-namespace engine {
-class Engine;
-}
 namespace backend {
 class Service;
 }
@@ -29,8 +27,9 @@ struct EmbeddedBackendSettings {
 // request after another, and each answer is posted to the engine, so it arrives at the start of a
 // later frame. For the game's failure paths a test can make the backend unreachable, slow, or
 // refuse one kind of request; a switch applies to the requests made after it is set.
-// The engine must outlive the client. Destroying the client drops what has not been answered.
-class EmbeddedBackend final : public BackendClient {
+// The engine must outlive the client; added to the engine as a service, it ends before the engine
+// does. Destroying the client drops what has not been answered.
+class EmbeddedBackend final : public BackendClient, public engine::EngineService {
 public:
     // Opens or creates the database at once; throws backend::DatabaseFailure when it cannot.
     EmbeddedBackend(engine::Engine& engine, EmbeddedBackendSettings settings);

@@ -180,4 +180,19 @@ TEST_F(EmbeddedFixture, AClientDestroyedWithRequestsPendingAnswersNothing) {
     EXPECT_FALSE(again->newlyCreated);
 }
 
+TEST(EmbeddedBackendService, AnEngineThatOwnsTheClientEndsItFirst) {
+    TempFolder folder;
+    engine::VirtualClock clock;
+    bool called = false;
+    {
+        engine::Engine engine{clock};
+        auto& client = engine.AddService<EmbeddedBackend>(engine, EmbeddedBackendSettings{folder.Path()});
+        client.SetDelay(30ms);
+        client.GetServerTime([&](int64_t) { called = true; }, [&](const BackendError&) { called = true; });
+        engine.Frame();
+    }
+    std::this_thread::sleep_for(60ms);  // a worker still running would post into the gone engine now
+    EXPECT_FALSE(called);
+}
+
 }  // namespace
