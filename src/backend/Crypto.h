@@ -5,7 +5,7 @@
 namespace backend {
 
 // Password hashes, random tokens and token digests, all through libsodium. Tokens are stored only
-// as digests, so a copy of the database opens no session and redeems no recovery mail.
+// as digests, so a copy of the database logs nobody in and redeems no recovery mail.
 namespace crypto {
 
 enum class HashCost { Interactive, Minimum };  // Minimum: for tests only

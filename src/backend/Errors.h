@@ -9,7 +9,7 @@ enum class ErrorCode : int {
     InternalError = 1000,                // the store failed; nothing was changed
     AccountNotFound = 1001,              // no account for that login or id
     InvalidParams = 1002,                // a request field is missing or malformed
-    NotAuthenticated = 1003,             // no session, or an unknown or expired one
+    NotAuthenticated = 1003,             // no login ticket, or an unknown or expired one
     AccountAlreadyHasEmail = 1004,       // an e-mail login is attached already
     EmailAddressNotAvailable = 1005,     // another account uses that e-mail
     UsernameNotAvailable = 1006,         // another account uses that user name

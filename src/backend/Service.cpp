@@ -33,7 +33,7 @@ CREATE TABLE IF NOT EXISTS custom_ids (
     account_id TEXT NOT NULL REFERENCES accounts(id)
 );
 CREATE INDEX IF NOT EXISTS custom_ids_account ON custom_ids(account_id);
-CREATE TABLE IF NOT EXISTS sessions (
+CREATE TABLE IF NOT EXISTS login_tickets (
     ticket_digest TEXT PRIMARY KEY,
     account_id TEXT NOT NULL REFERENCES accounts(id),
     expires INTEGER NOT NULL
@@ -108,9 +108,9 @@ int64_t Service::Now() const {
 
 std::string Service::Authenticate(const std::string& ticket) {
     if (ticket.empty()) Refuse(ErrorCode::NotAuthenticated, "not logged in");
-    auto find = db_->Prepare("SELECT account_id FROM sessions WHERE ticket_digest = ? AND expires > ?");
+    auto find = db_->Prepare("SELECT account_id FROM login_tickets WHERE ticket_digest = ? AND expires > ?");
     find.Bind(1, crypto::Digest(ticket)).Bind(2, Now());
-    if (!find.Step()) Refuse(ErrorCode::NotAuthenticated, "the session is unknown or has expired");
+    if (!find.Step()) Refuse(ErrorCode::NotAuthenticated, "the login is unknown or has expired");
     return find.Text(0);
 }
 
@@ -120,14 +120,14 @@ void Service::CheckPublisher(const std::string& key) const {
 }
 
 // Called inside the login's transaction.
-Login Service::StartSession(const std::string& accountId, bool newlyCreated) {
+Login Service::IssueTicket(const std::string& accountId, bool newlyCreated) {
     const int64_t now = Now();
-    db_->Prepare("DELETE FROM sessions WHERE expires <= ?").Bind(1, now).Run();
+    db_->Prepare("DELETE FROM login_tickets WHERE expires <= ?").Bind(1, now).Run();
     Login login{crypto::NewToken(32), accountId, newlyCreated};
-    db_->Prepare("INSERT INTO sessions (ticket_digest, account_id, expires) VALUES (?, ?, ?)")
-        .Bind(1, crypto::Digest(login.sessionTicket))
+    db_->Prepare("INSERT INTO login_tickets (ticket_digest, account_id, expires) VALUES (?, ?, ?)")
+        .Bind(1, crypto::Digest(login.loginTicket))
         .Bind(2, accountId)
-        .Bind(3, now + options_.sessionLifetimeMs)
+        .Bind(3, now + options_.ticketLifetimeMs)
         .Run();
     return login;
 }

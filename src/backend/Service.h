@@ -30,12 +30,12 @@ struct ServiceOptions {
     bool fastPasswordHashing = false;
     // Folded words a display name may not contain; empty: the built-in list.
     std::vector<std::string> refusedWords;
-    int64_t sessionLifetimeMs = 7LL * 24 * 3600 * 1000;
+    int64_t ticketLifetimeMs = 7LL * 24 * 3600 * 1000;
     int64_t recoveryLifetimeMs = 3600LL * 1000;
 };
 
 // The game's backend: accounts and their logins, display names, player data records, title data,
-// statistics and leaderboards, kept in one SQLite file. A login hands out a session ticket that
+// statistics and leaderboards, kept in one SQLite file. A login hands out a ticket that
 // every later request of that player carries, so the same calls can sit behind a server later.
 // Every write is one transaction, committed before the answer. Calls may come from any thread;
 // they run one at a time.
@@ -51,7 +51,7 @@ public:
     Outcome<Login> LoginWithCustomId(const std::string& customId, bool createAccount);
     // Never creates an account; a wrong pair, or an unknown address, is InvalidEmailOrPassword.
     Outcome<Login> LoginWithEmail(const std::string& email, const std::string& password);
-    // The logged-in account's record, or another's (`accountId` not empty) without its e-mail.
+    // The logged-in account's record, or another's (`accountId` not empty) without its logins.
     Outcome<AccountInfo> GetAccountInfo(const std::string& ticket, const std::string& accountId = {});
     // Attaches an e-mail login, with an optional user name, to the logged-in account.
     Outcome<Nothing> AddUsernamePassword(const std::string& ticket, const std::string& username,
@@ -106,10 +106,10 @@ public:
 private:
     struct Internal;
     int64_t Now() const;
-    // The account of a live session; refuses otherwise.
+    // The account of a live login ticket; refuses otherwise.
     std::string Authenticate(const std::string& ticket);
     void CheckPublisher(const std::string& key) const;
-    Login StartSession(const std::string& accountId, bool newlyCreated);
+    Login IssueTicket(const std::string& accountId, bool newlyCreated);
     void CreateSchema();
     std::vector<std::string> LinkedCustomIds(const std::string& accountId);
     Leaderboard ReadBoard(const std::string& statistic, int version, int start, int count, const ProfileView& view);

@@ -70,7 +70,7 @@ Outcome<Login> Service::LoginWithCustomId(const std::string& customId, bool crea
                 .Run();
             created = true;
         }
-        Login login = StartSession(accountId, created);
+        Login login = IssueTicket(accountId, created);
         t.Commit();
         return login;
     });
@@ -88,7 +88,7 @@ Outcome<Login> Service::LoginWithEmail(const std::string& email, const std::stri
         if (!known || !matches) Refuse(ErrorCode::InvalidEmailOrPassword, "wrong e-mail address or password");
         const std::string accountId = find.Text(0);
         Transaction t(*db_);
-        Login login = StartSession(accountId, false);
+        Login login = IssueTicket(accountId, false);
         t.Commit();
         return login;
     });
@@ -116,8 +116,8 @@ Outcome<AccountInfo> Service::GetAccountInfo(const std::string& ticket, const st
         info.createdMs = find.Int(0);
         info.displayName = find.Text(1);
         info.avatarUrl = find.Text(2);
-        info.username = find.Text(3);
         if (who == self) {
+            info.username = find.Text(3);
             if (!find.IsNull(4)) info.email = find.Text(4);
             info.socialId = find.Text(5);
             info.customIds = LinkedCustomIds(who);

@@ -32,7 +32,7 @@ private:
 struct Nothing {};
 
 struct Login {
-    std::string sessionTicket;  // secret: carried by every later request, never logged
+    std::string loginTicket;  // secret: carried by every later request, never logged
     std::string accountId;
     bool newlyCreated = false;
 };
@@ -42,7 +42,8 @@ struct AccountInfo {
     int64_t createdMs = 0;  // Unix time in milliseconds, UTC
     std::string displayName;
     std::string avatarUrl;
-    std::optional<std::string> email;  // private: only the account itself sees it
+    // The logins, which only the account itself sees.
+    std::optional<std::string> email;
     std::string username;
     std::vector<std::string> customIds;
     std::string socialId;  // empty: no social account linked

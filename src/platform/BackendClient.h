@@ -48,7 +48,7 @@ enum class BackendRequest {
 
 // The backend as the game sees it. Every request returns at once; later exactly one of its two
 // continuations runs, on the main thread at the start of a frame, and never inside the call that
-// made the request. The client keeps the session of the last login that was made current, and
+// made the request. The client keeps the ticket of the last login that was made current, and
 // every request after it acts for that account. Call it from the main thread.
 class BackendClient {
 public:
@@ -63,7 +63,7 @@ public:
     virtual void LoginWithCustomId(const std::string& customId, bool createAccount, Answer<BackendLogin> done,
                                    Fail fail) = 0;
     // Logs in by e-mail and password; never creates an account. With `makeCurrent` false the pair is
-    // only checked and the session in force stays, so the game keeps writing to the account it
+    // only checked and the login in force stays, so the game keeps writing to the account it
     // started with until it restarts.
     virtual void LoginWithEmail(const std::string& email, const std::string& password, bool makeCurrent,
                                 Answer<BackendLogin> done, Fail fail) = 0;

@@ -20,7 +20,7 @@ struct EmbeddedBackend::Shared {
     std::chrono::milliseconds delay{0};
     std::map<BackendRequest, BackendError> failures;
 
-    // Touched by the worker only: requests run in the order they were made, so a login's session
+    // Touched by the worker only: requests run in the order they were made, so a login's ticket
     // is in force for every request made after it.
     std::string ticket;
     std::unique_ptr<backend::Service> core;
@@ -145,7 +145,7 @@ void EmbeddedBackend::LoginWithCustomId(const std::string& customId, bool create
                                         Fail fail) {
     auto call = [customId, createAccount](Shared& s) {
         auto outcome = s.core->LoginWithCustomId(customId, createAccount);
-        if (outcome.Ok()) s.ticket = outcome.Value().sessionTicket;
+        if (outcome.Ok()) s.ticket = outcome.Value().loginTicket;
         return outcome;
     };
     Submit<BackendLogin>(BackendRequest::LoginWithCustomId, std::move(call), std::move(done), std::move(fail));
@@ -155,7 +155,7 @@ void EmbeddedBackend::LoginWithEmail(const std::string& email, const std::string
                                      Answer<BackendLogin> done, Fail fail) {
     auto call = [email, password, makeCurrent](Shared& s) {
         auto outcome = s.core->LoginWithEmail(email, password);
-        if (outcome.Ok() && makeCurrent) s.ticket = outcome.Value().sessionTicket;
+        if (outcome.Ok() && makeCurrent) s.ticket = outcome.Value().loginTicket;
         return outcome;
     };
     Submit<BackendLogin>(BackendRequest::LoginWithEmail, std::move(call), std::move(done), std::move(fail));

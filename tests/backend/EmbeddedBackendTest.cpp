@@ -98,7 +98,7 @@ TEST_F(EmbeddedFixture, RequestsBeforeALoginAreRefused) {
     EXPECT_EQ(error->code, 1003);
 }
 
-TEST_F(EmbeddedFixture, AnEmailCheckCanLeaveTheSessionInForce) {
+TEST_F(EmbeddedFixture, AnEmailCheckCanLeaveTheLoginInForce) {
     const std::string first = Login("device-1");
     bool added = false;
     client->AddUsernamePassword(

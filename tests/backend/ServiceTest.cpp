@@ -56,7 +56,7 @@ struct ServiceFixture : ::testing::Test {
     }
     Login PlayerWithEmail(const std::string& device, const std::string& email, const std::string& password) {
         Login login = NewPlayer(device);
-        auto added = service->AddUsernamePassword(login.sessionTicket, "", email, password);
+        auto added = service->AddUsernamePassword(login.loginTicket, "", email, password);
         EXPECT_TRUE(added.Ok()) << (added.Ok() ? "" : added.GetError().message);
         return login;
     }
@@ -77,7 +77,7 @@ TEST_F(ServiceFixture, DeviceLoginCreatesTheAccountOnceAndFindsItAgain) {
     ASSERT_TRUE(again.Ok());
     EXPECT_FALSE(again.Value().newlyCreated);
     EXPECT_EQ(again.Value().accountId, first.Value().accountId);
-    EXPECT_NE(again.Value().sessionTicket, first.Value().sessionTicket);
+    EXPECT_NE(again.Value().loginTicket, first.Value().loginTicket);
 
     EXPECT_NE(NewPlayer("device-2").accountId, first.Value().accountId);
     auto unknown = service->LoginWithCustomId("device-3", false);
@@ -85,7 +85,7 @@ TEST_F(ServiceFixture, DeviceLoginCreatesTheAccountOnceAndFindsItAgain) {
     EXPECT_EQ(unknown.GetError().name, "AccountNotFound");
     EXPECT_EQ(CodeOf(service->LoginWithCustomId("", true)), 1002);
 
-    auto info = service->GetAccountInfo(again.Value().sessionTicket);
+    auto info = service->GetAccountInfo(again.Value().loginTicket);
     ASSERT_TRUE(info.Ok());
     EXPECT_EQ(info.Value().accountId, first.Value().accountId);
     EXPECT_EQ(info.Value().customIds, std::vector<std::string>{"device-1"});
@@ -93,12 +93,12 @@ TEST_F(ServiceFixture, DeviceLoginCreatesTheAccountOnceAndFindsItAgain) {
     EXPECT_FALSE(info.Value().email.has_value());
 }
 
-TEST_F(ServiceFixture, SessionsMustBeKnownAndUnexpired) {
+TEST_F(ServiceFixture, LoginTicketsMustBeKnownAndUnexpired) {
     Login login = NewPlayer("device-1");
     EXPECT_EQ(CodeOf(service->GetAccountInfo("")), 1003);
-    EXPECT_EQ(CodeOf(service->GetAccountInfo(login.sessionTicket + "x")), 1003);
+    EXPECT_EQ(CodeOf(service->GetAccountInfo(login.loginTicket + "x")), 1003);
     now += 7LL * 24 * 3600 * 1000;
-    auto expired = service->GetAccountInfo(login.sessionTicket);
+    auto expired = service->GetAccountInfo(login.loginTicket);
     EXPECT_EQ(CodeOf(expired), 1003);
     EXPECT_EQ(expired.GetError().name, "NotAuthenticated");
 }
@@ -119,13 +119,13 @@ TEST_F(ServiceFixture, EmailLoginFindsTheAccountOnlyWithTheRightPair) {
         }
     }
 
-    auto info = service->GetAccountInfo(right.Value().sessionTicket);
+    auto info = service->GetAccountInfo(right.Value().loginTicket);
     ASSERT_TRUE(info.Ok());
     EXPECT_EQ(info.Value().email, "Rider@Example.com");
-    // Only the hash is kept: neither the password nor a session ticket is on disk.
+    // Only the hash is kept: neither the password nor a login ticket is on disk.
     const std::string disk = EverythingOnDisk(folder.Path());
     EXPECT_EQ(disk.find("correct horse"), std::string::npos);
-    EXPECT_EQ(disk.find(right.Value().sessionTicket), std::string::npos);
+    EXPECT_EQ(disk.find(right.Value().loginTicket), std::string::npos);
     EXPECT_NE(disk.find("$argon2id$"), std::string::npos);
 }
 
@@ -144,23 +144,33 @@ TEST_F(ServiceFixture, AddingAnEmailLoginChecksItsParts) {
         {"ab", "new@example.com", "secret2", 1009},                                                //
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CodeOf(service->AddUsernamePassword(other.sessionTicket, c.username, c.email, c.password)), c.code)
+        EXPECT_EQ(CodeOf(service->AddUsernamePassword(other.loginTicket, c.username, c.email, c.password)), c.code)
             << c.email << " " << c.username;
-    auto taken = service->AddUsernamePassword(other.sessionTicket, "", "taken@example.com", "secret2");
+    auto taken = service->AddUsernamePassword(other.loginTicket, "", "taken@example.com", "secret2");
     ASSERT_FALSE(taken.Ok());
     EXPECT_EQ(taken.GetError().name, "EmailAddressNotAvailable");
 
-    EXPECT_TRUE(service->AddUsernamePassword(other.sessionTicket, "전차대장", "new@example.com", "secret2").Ok());
-    EXPECT_EQ(CodeOf(service->AddUsernamePassword(other.sessionTicket, "", "newer@example.com", "secret2")), 1004);
+    EXPECT_TRUE(service->AddUsernamePassword(other.loginTicket, "전차대장", "new@example.com", "secret2").Ok());
+    EXPECT_EQ(CodeOf(service->AddUsernamePassword(other.loginTicket, "", "newer@example.com", "secret2")), 1004);
     Login third = NewPlayer("device-3");
-    EXPECT_EQ(CodeOf(service->AddUsernamePassword(third.sessionTicket, "전차대장", "third@example.com", "secret3")),
+    EXPECT_EQ(CodeOf(service->AddUsernamePassword(third.loginTicket, "전차대장", "third@example.com", "secret3")),
               1006);
+
+    // Another player sees the account but none of its logins.
+    auto seen = service->GetAccountInfo(third.loginTicket, other.accountId);
+    ASSERT_TRUE(seen.Ok());
+    EXPECT_EQ(seen.Value().accountId, other.accountId);
+    EXPECT_FALSE(seen.Value().email.has_value());
+    EXPECT_EQ(seen.Value().username, "");
+    EXPECT_TRUE(seen.Value().customIds.empty());
+    EXPECT_EQ(service->GetAccountInfo(other.loginTicket).Value().username, "전차대장");
+    EXPECT_EQ(CodeOf(service->GetAccountInfo(third.loginTicket, "NOSUCHACCOUNT")), 1001);
 }
 
 TEST_F(ServiceFixture, DisplayNamesAreUniqueAndJudged) {
     Login a = NewPlayer("device-a");
     Login b = NewPlayer("device-b");
-    ASSERT_TRUE(service->UpdateDisplayName(a.sessionTicket, "Rider").Ok());
+    ASSERT_TRUE(service->UpdateDisplayName(a.loginTicket, "Rider").Ok());
     struct Case {
         std::string name;
         int code;
@@ -178,39 +188,38 @@ TEST_F(ServiceFixture, DisplayNamesAreUniqueAndJudged) {
         {"전차대장", 0},               // 4 characters in 12 bytes
         {std::string(25, 'q'), 0},     // the longest
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CodeOf(service->UpdateDisplayName(b.sessionTicket, c.name)), c.code) << c.name;
-    auto taken = service->UpdateDisplayName(b.sessionTicket, "RIDER");
+    for (const auto& c : cases) EXPECT_EQ(CodeOf(service->UpdateDisplayName(b.loginTicket, c.name)), c.code) << c.name;
+    auto taken = service->UpdateDisplayName(b.loginTicket, "RIDER");
     ASSERT_FALSE(taken.Ok());
     EXPECT_EQ(taken.GetError().name, "NameNotAvailable");
-    EXPECT_EQ(service->UpdateDisplayName(b.sessionTicket, "bitch").GetError().name, "ProfaneDisplayName");
+    EXPECT_EQ(service->UpdateDisplayName(b.loginTicket, "bitch").GetError().name, "ProfaneDisplayName");
 
     // 25 Korean characters are 75 bytes and still one name.
     std::string korean;
     for (int i = 0; i < 25; ++i) korean += "한";
-    EXPECT_TRUE(service->UpdateDisplayName(b.sessionTicket, korean).Ok());
-    EXPECT_TRUE(service->UpdateDisplayName(a.sessionTicket, "Rider").Ok());     // one's own name again
-    EXPECT_TRUE(service->UpdateDisplayName(a.sessionTicket, "전차대장").Ok());  // freed by b's change
-    EXPECT_EQ(service->GetAccountInfo(a.sessionTicket).Value().displayName, "전차대장");
+    EXPECT_TRUE(service->UpdateDisplayName(b.loginTicket, korean).Ok());
+    EXPECT_TRUE(service->UpdateDisplayName(a.loginTicket, "Rider").Ok());     // one's own name again
+    EXPECT_TRUE(service->UpdateDisplayName(a.loginTicket, "전차대장").Ok());  // freed by b's change
+    EXPECT_EQ(service->GetAccountInfo(a.loginTicket).Value().displayName, "전차대장");
     // The old name is free again.
-    EXPECT_TRUE(service->UpdateDisplayName(b.sessionTicket, "Rider").Ok());
+    EXPECT_TRUE(service->UpdateDisplayName(b.loginTicket, "Rider").Ok());
 }
 
 TEST_F(ServiceFixture, RecordsRoundTripWithTheirPermission) {
     Login a = NewPlayer("device-a");
     Login b = NewPlayer("device-b");
-    auto empty = service->GetUserData(a.sessionTicket, {"UserData", "UserExtraData"});
+    auto empty = service->GetUserData(a.loginTicket, {"UserData", "UserExtraData"});
     ASSERT_TRUE(empty.Ok());
     EXPECT_TRUE(empty.Value().empty());
 
     std::string large(3u << 20, 'x');
     for (std::size_t i = 0; i < large.size(); i += 4096) large[i] = static_cast<char>('a' + i / 4096 % 26);
     const std::string korean = R"({"profile":{"displayName":"전차대장 좀비"},"note":"안녕하세요"})";
-    ASSERT_TRUE(service->UpdateUserData(a.sessionTicket, {{{"UserData", large}}, {}, true}).Ok());
+    ASSERT_TRUE(service->UpdateUserData(a.loginTicket, {{{"UserData", large}}, {}, true}).Ok());
     now += 1000;
-    ASSERT_TRUE(service->UpdateUserData(a.sessionTicket, {{{"UserExtraData", korean}}, {}, false}).Ok());
+    ASSERT_TRUE(service->UpdateUserData(a.loginTicket, {{{"UserExtraData", korean}}, {}, false}).Ok());
 
-    auto mine = service->GetUserData(a.sessionTicket, {"UserData", "UserExtraData", "Missing"});
+    auto mine = service->GetUserData(a.loginTicket, {"UserData", "UserExtraData", "Missing"});
     ASSERT_TRUE(mine.Ok());
     ASSERT_EQ(mine.Value().size(), 2u);
     EXPECT_EQ(mine.Value()["UserData"].value, large);
@@ -218,26 +227,26 @@ TEST_F(ServiceFixture, RecordsRoundTripWithTheirPermission) {
     EXPECT_EQ(mine.Value()["UserExtraData"].value, korean);
     EXPECT_FALSE(mine.Value()["UserExtraData"].isPublic);
     EXPECT_EQ(mine.Value()["UserExtraData"].updatedMs, now);
-    EXPECT_EQ(service->GetUserData(a.sessionTicket, {}).Value().size(), 2u);
+    EXPECT_EQ(service->GetUserData(a.loginTicket, {}).Value().size(), 2u);
 
     // Another player sees the public record only.
-    auto seen = service->GetUserData(b.sessionTicket, {}, a.accountId);
+    auto seen = service->GetUserData(b.loginTicket, {}, a.accountId);
     ASSERT_TRUE(seen.Ok());
     EXPECT_EQ(seen.Value().size(), 1u);
     EXPECT_EQ(seen.Value().count("UserData"), 1u);
 
-    ASSERT_TRUE(service->UpdateUserData(a.sessionTicket, {{}, {"UserExtraData"}, false}).Ok());
-    EXPECT_EQ(service->GetUserData(a.sessionTicket, {}).Value().size(), 1u);
+    ASSERT_TRUE(service->UpdateUserData(a.loginTicket, {{}, {"UserExtraData"}, false}).Ok());
+    EXPECT_EQ(service->GetUserData(a.loginTicket, {}).Value().size(), 1u);
 
     const std::string tooLarge((4u << 20) + 1, 'y');
-    EXPECT_EQ(CodeOf(service->UpdateUserData(a.sessionTicket, {{{"UserData", tooLarge}}, {}, true})), 1016);
-    EXPECT_EQ(CodeOf(service->UpdateUserData(a.sessionTicket, {{{std::string(65, 'k'), "v"}}, {}, true})), 1016);
-    EXPECT_EQ(service->GetUserData(a.sessionTicket, {"UserData"}).Value()["UserData"].value, large);
+    EXPECT_EQ(CodeOf(service->UpdateUserData(a.loginTicket, {{{"UserData", tooLarge}}, {}, true})), 1016);
+    EXPECT_EQ(CodeOf(service->UpdateUserData(a.loginTicket, {{{std::string(65, 'k'), "v"}}, {}, true})), 1016);
+    EXPECT_EQ(service->GetUserData(a.loginTicket, {"UserData"}).Value()["UserData"].value, large);
 }
 
 TEST_F(ServiceFixture, TitleDataStartsAsTheSeedAndOnlyThePublisherChangesIt) {
     Login a = NewPlayer("device-a");
-    auto read = service->GetTitleData(a.sessionTicket, {"configVerAndroid", "gameConfigTest"});
+    auto read = service->GetTitleData(a.loginTicket, {"configVerAndroid", "gameConfigTest"});
     ASSERT_TRUE(read.Ok());
     EXPECT_EQ(read.Value(), (std::map<std::string, std::string>{{"configVerAndroid", "7"}}));
 
@@ -249,7 +258,7 @@ TEST_F(ServiceFixture, TitleDataStartsAsTheSeedAndOnlyThePublisherChangesIt) {
     // A restart with another seed keeps what the publisher set: the seed only fills a new database.
     Reopen();
     a = service->LoginWithCustomId("device-a", false).Value();
-    EXPECT_EQ(service->GetTitleData(a.sessionTicket, {}).Value(),
+    EXPECT_EQ(service->GetTitleData(a.loginTicket, {}).Value(),
               (std::map<std::string, std::string>{{"configVerAndroid", "8"}, {"gameConfigTest", R"({"test":true})"}}));
 }
 
@@ -259,12 +268,12 @@ TEST_F(ServiceFixture, LeaderboardsOrderByValueThenByWhoGotThereFirst) {
         {"Ann", 50}, {"Ben", 80}, {"Cid", 80}, {"Dee", 20}, {"Eve", 80}};
     for (const auto& [name, value] : sent) {
         players.push_back(NewPlayer("device-" + name));
-        ASSERT_TRUE(service->UpdateDisplayName(players.back().sessionTicket, name).Ok());
-        ASSERT_TRUE(service->UpdatePlayerStatistics(players.back().sessionTicket, {{"ZombieKill", value, {}}}).Ok());
+        ASSERT_TRUE(service->UpdateDisplayName(players.back().loginTicket, name).Ok());
+        ASSERT_TRUE(service->UpdatePlayerStatistics(players.back().loginTicket, {{"ZombieKill", value, {}}}).Ok());
     }
-    service->UpdateAvatarUrl(players[1].sessionTicket, "https://example.com/ben.png");
+    service->UpdateAvatarUrl(players[1].loginTicket, "https://example.com/ben.png");
     // Sending the same value again keeps Ben's place among the ties.
-    ASSERT_TRUE(service->UpdatePlayerStatistics(players[1].sessionTicket, {{"ZombieKill", 80, {}}}).Ok());
+    ASSERT_TRUE(service->UpdatePlayerStatistics(players[1].loginTicket, {{"ZombieKill", 80, {}}}).Ok());
 
     auto names = [](const Leaderboard& board) {
         std::vector<std::string> out;
@@ -272,7 +281,7 @@ TEST_F(ServiceFixture, LeaderboardsOrderByValueThenByWhoGotThereFirst) {
         return out;
     };
     LeaderboardQuery query{"ZombieKill", 0, 10, std::nullopt, {true, false}};
-    auto top = service->GetLeaderboard(players[0].sessionTicket, query);
+    auto top = service->GetLeaderboard(players[0].loginTicket, query);
     ASSERT_TRUE(top.Ok());
     EXPECT_EQ(names(top.Value()), (std::vector<std::string>{"0Ben", "1Cid", "2Eve", "3Ann", "4Dee"}));
     EXPECT_EQ(top.Value().entries[0].accountId, players[1].accountId);
@@ -283,35 +292,35 @@ TEST_F(ServiceFixture, LeaderboardsOrderByValueThenByWhoGotThereFirst) {
 
     // A page further down, with avatars and without names.
     query = {"ZombieKill", 1, 2, std::nullopt, {false, true}};
-    auto page = service->GetLeaderboard(players[0].sessionTicket, query);
+    auto page = service->GetLeaderboard(players[0].loginTicket, query);
     ASSERT_EQ(page.Value().entries.size(), 2u);
     EXPECT_EQ(page.Value().entries[0].position, 1);
     EXPECT_EQ(page.Value().entries[0].accountId, players[2].accountId);
     EXPECT_EQ(page.Value().entries[0].displayName, "");
 
     // Cid drops below Ann; raising Ann to 80 puts her last among the 80s, having got there last.
-    service->UpdatePlayerStatistics(players[2].sessionTicket, {{"ZombieKill", 10, {}}});
-    service->UpdatePlayerStatistics(players[0].sessionTicket, {{"ZombieKill", 80, {}}});
+    service->UpdatePlayerStatistics(players[2].loginTicket, {{"ZombieKill", 10, {}}});
+    service->UpdatePlayerStatistics(players[0].loginTicket, {{"ZombieKill", 80, {}}});
     query = {"ZombieKill", 0, 10, std::nullopt, {true, true}};
-    top = service->GetLeaderboard(players[0].sessionTicket, query);
+    top = service->GetLeaderboard(players[0].loginTicket, query);
     EXPECT_EQ(names(top.Value()), (std::vector<std::string>{"0Ben", "1Eve", "2Ann", "3Dee", "4Cid"}));
     EXPECT_EQ(top.Value().entries[0].avatarUrl, "https://example.com/ben.png");
 
     EXPECT_TRUE(
-        service->GetLeaderboard(players[0].sessionTicket, {"PowerScaleNew", 0, 10, {}, {}}).Value().entries.empty());
-    EXPECT_EQ(CodeOf(service->UpdatePlayerStatistics(players[0].sessionTicket, {{"", 1, {}}})), 1040);
-    EXPECT_EQ(CodeOf(service->GetLeaderboard(players[0].sessionTicket, {"", 0, 10, {}, {}})), 1040);
+        service->GetLeaderboard(players[0].loginTicket, {"PowerScaleNew", 0, 10, {}, {}}).Value().entries.empty());
+    EXPECT_EQ(CodeOf(service->UpdatePlayerStatistics(players[0].loginTicket, {{"", 1, {}}})), 1040);
+    EXPECT_EQ(CodeOf(service->GetLeaderboard(players[0].loginTicket, {"", 0, 10, {}, {}})), 1040);
 }
 
 TEST_F(ServiceFixture, TheRowsAroundAPlayerStayInsideTheBoard) {
     std::vector<Login> players;
     for (int i = 0; i < 7; ++i) {
         players.push_back(NewPlayer("device-" + std::to_string(i)));
-        service->UpdatePlayerStatistics(players.back().sessionTicket, {{"PowerScaleNew", 100 - i * 10, {}}});
+        service->UpdatePlayerStatistics(players.back().loginTicket, {{"PowerScaleNew", 100 - i * 10, {}}});
     }
     Login outsider = NewPlayer("device-none");
     auto positions = [&](const Login& who, int count) {
-        auto board = service->GetLeaderboardAroundPlayer(who.sessionTicket, {"PowerScaleNew", 99, count, {}, {}});
+        auto board = service->GetLeaderboardAroundPlayer(who.loginTicket, {"PowerScaleNew", 99, count, {}, {}});
         EXPECT_TRUE(board.Ok());
         std::vector<int> out;
         for (const auto& e : board.Value().entries) out.push_back(e.position);
@@ -324,56 +333,56 @@ TEST_F(ServiceFixture, TheRowsAroundAPlayerStayInsideTheBoard) {
     EXPECT_EQ(positions(players[4], 20).size(), 7u);
     EXPECT_TRUE(positions(outsider, 1).empty());
 
-    auto own = service->GetLeaderboardAroundPlayer(players[4].sessionTicket, {"PowerScaleNew", 0, 1, {}, {}});
+    auto own = service->GetLeaderboardAroundPlayer(players[4].loginTicket, {"PowerScaleNew", 0, 1, {}, {}});
     EXPECT_EQ(own.Value().entries[0].accountId, players[4].accountId);
     EXPECT_EQ(own.Value().entries[0].value, 60);
 }
 
 TEST_F(ServiceFixture, StatisticVersionsKeepTheirOwnBoards) {
     Login a = NewPlayer("device-a");
-    ASSERT_TRUE(service->UpdatePlayerStatistics(a.sessionTicket, {{"ZombieKill", 5, 0}}).Ok());
+    ASSERT_TRUE(service->UpdatePlayerStatistics(a.loginTicket, {{"ZombieKill", 5, 0}}).Ok());
     EXPECT_EQ(CodeOf(service->ResetStatistic("guess", "ZombieKill", std::nullopt)), 1017);
     auto version = service->ResetStatistic("publisher-secret", "ZombieKill", now + 86'400'000);
     ASSERT_TRUE(version.Ok());
     EXPECT_EQ(version.Value(), 1);
 
-    auto stale = service->UpdatePlayerStatistics(a.sessionTicket, {{"ZombieKill", 9, 0}});
+    auto stale = service->UpdatePlayerStatistics(a.loginTicket, {{"ZombieKill", 9, 0}});
     EXPECT_EQ(CodeOf(stale), 1041);
     EXPECT_EQ(stale.GetError().name, "StatisticVersionMismatch");
-    auto current = service->GetLeaderboard(a.sessionTicket, {"ZombieKill", 0, 10, {}, {}});
+    auto current = service->GetLeaderboard(a.loginTicket, {"ZombieKill", 0, 10, {}, {}});
     EXPECT_TRUE(current.Value().entries.empty());
     EXPECT_EQ(current.Value().version, 1);
     EXPECT_EQ(current.Value().nextResetMs, now + 86'400'000);
 
-    ASSERT_TRUE(service->UpdatePlayerStatistics(a.sessionTicket, {{"ZombieKill", 9, {}}}).Ok());
-    auto old = service->GetLeaderboard(a.sessionTicket, {"ZombieKill", 0, 10, 0, {}});
+    ASSERT_TRUE(service->UpdatePlayerStatistics(a.loginTicket, {{"ZombieKill", 9, {}}}).Ok());
+    auto old = service->GetLeaderboard(a.loginTicket, {"ZombieKill", 0, 10, 0, {}});
     ASSERT_EQ(old.Value().entries.size(), 1u);
     EXPECT_EQ(old.Value().entries[0].value, 5);
-    EXPECT_EQ(service->GetLeaderboard(a.sessionTicket, {"ZombieKill", 0, 10, {}, {}}).Value().entries[0].value, 9);
+    EXPECT_EQ(service->GetLeaderboard(a.loginTicket, {"ZombieKill", 0, 10, {}, {}}).Value().entries[0].value, 9);
 }
 
 TEST_F(ServiceFixture, LinksOfSocialAccountsAndCustomIds) {
     Login a = NewPlayer("device-a");
     Login b = NewPlayer("device-b");
     // A social token cannot be checked here: always refused, never linked.
-    auto social = service->LinkSocialAccount(a.sessionTicket, "token-from-the-network", false);
+    auto social = service->LinkSocialAccount(a.loginTicket, "token-from-the-network", false);
     EXPECT_EQ(CodeOf(social), 1013);
-    EXPECT_EQ(CodeOf(service->UnlinkSocialAccount(a.sessionTicket)), 1014);
-    EXPECT_EQ(service->GetAccountInfo(a.sessionTicket).Value().socialId, "");
+    EXPECT_EQ(CodeOf(service->UnlinkSocialAccount(a.loginTicket)), 1014);
+    EXPECT_EQ(service->GetAccountInfo(a.loginTicket).Value().socialId, "");
 
-    EXPECT_TRUE(service->LinkCustomId(a.sessionTicket, "device-a", false).Ok());  // already its own
-    EXPECT_EQ(CodeOf(service->LinkCustomId(a.sessionTicket, "device-b", false)), 1012);
-    EXPECT_EQ(CodeOf(service->LinkCustomId(a.sessionTicket, "device-new", false)), 1011);
-    EXPECT_EQ(CodeOf(service->UnlinkCustomId(a.sessionTicket, "device-a")), 1015);  // its only way in
-    EXPECT_EQ(CodeOf(service->UnlinkCustomId(a.sessionTicket, "device-b")), 1014);
+    EXPECT_TRUE(service->LinkCustomId(a.loginTicket, "device-a", false).Ok());  // already its own
+    EXPECT_EQ(CodeOf(service->LinkCustomId(a.loginTicket, "device-b", false)), 1012);
+    EXPECT_EQ(CodeOf(service->LinkCustomId(a.loginTicket, "device-new", false)), 1011);
+    EXPECT_EQ(CodeOf(service->UnlinkCustomId(a.loginTicket, "device-a")), 1015);  // its only way in
+    EXPECT_EQ(CodeOf(service->UnlinkCustomId(a.loginTicket, "device-b")), 1014);
 
     // With an e-mail login the device can go, and come back by force from another account.
-    ASSERT_TRUE(service->AddUsernamePassword(a.sessionTicket, "", "a@example.com", "secret1").Ok());
-    ASSERT_TRUE(service->UnlinkCustomId(a.sessionTicket, "device-a").Ok());
+    ASSERT_TRUE(service->AddUsernamePassword(a.loginTicket, "", "a@example.com", "secret1").Ok());
+    ASSERT_TRUE(service->UnlinkCustomId(a.loginTicket, "device-a").Ok());
     EXPECT_EQ(CodeOf(service->LoginWithCustomId("device-a", false)), 1001);
-    ASSERT_TRUE(service->LinkCustomId(a.sessionTicket, "device-b", true).Ok());
+    ASSERT_TRUE(service->LinkCustomId(a.loginTicket, "device-b", true).Ok());
     EXPECT_EQ(service->LoginWithCustomId("device-b", false).Value().accountId, a.accountId);
-    EXPECT_TRUE(service->GetAccountInfo(b.sessionTicket).Value().customIds.empty());
+    EXPECT_TRUE(service->GetAccountInfo(b.loginTicket).Value().customIds.empty());
 }
 
 TEST_F(ServiceFixture, RecoveryMailGoesToTheOutboxWithAStoredDigestOnly) {
@@ -422,7 +431,7 @@ TEST_F(ServiceFixture, AKilledProcessKeepsEveryAcknowledgedWrite) {
         Service writer(Options());
         auto login = writer.LoginWithCustomId("device-a", true);
         if (!login.Ok()) _exit(2);
-        const std::string& ticket = login.Value().sessionTicket;
+        const std::string& ticket = login.Value().loginTicket;
         for (int i = 0;; ++i) {
             const std::string value = "save " + std::to_string(i);
             if (!writer.UpdateUserData(ticket, {{{"UserData", value}}, {}, true}).Ok()) _exit(3);
@@ -443,8 +452,8 @@ TEST_F(ServiceFixture, AKilledProcessKeepsEveryAcknowledgedWrite) {
     service = std::make_unique<Service>(Options());
     auto login = service->LoginWithCustomId("device-a", false);
     ASSERT_TRUE(login.Ok());
-    EXPECT_EQ(service->GetUserData(login.Value().sessionTicket, {"UserData"}).Value()["UserData"].value, "save 40");
-    auto board = service->GetLeaderboard(login.Value().sessionTicket, {"ZombieKill", 0, 1, {}, {}});
+    EXPECT_EQ(service->GetUserData(login.Value().loginTicket, {"UserData"}).Value()["UserData"].value, "save 40");
+    auto board = service->GetLeaderboard(login.Value().loginTicket, {"ZombieKill", 0, 1, {}, {}});
     ASSERT_EQ(board.Value().entries.size(), 1u);
     EXPECT_EQ(board.Value().entries[0].value, 40);
 }
