@@ -57,7 +57,8 @@ void BasePopup::Show() {
         };
         auto runner = CoroutineUtil::Instance();
         if (runner)
-            blurTask_ = runner->ExcuteSmoothChangeRealTime(std::function<void(float)>(step), 0.f, kBlurMax, kBlurTime, {});
+            blurTask_ =
+                runner->ExcuteSmoothChangeRealTime(std::function<void(float)>(step), 0.f, kBlurMax, kBlurTime, {});
         else
             SetBlur(kBlurMax, true);
     }
@@ -79,7 +80,8 @@ void BasePopup::Hide() {
         };
         auto runner = CoroutineUtil::Instance();
         if (runner)
-            blurTask_ = runner->ExcuteSmoothChangeRealTime(std::function<void(float)>(step), kBlurMax, 0.f, kBlurTime, {});
+            blurTask_ =
+                runner->ExcuteSmoothChangeRealTime(std::function<void(float)>(step), kBlurMax, 0.f, kBlurTime, {});
         else
             SetBlur(0, false);
     }

@@ -3,13 +3,13 @@
 // "Popup" at orders from 101 upward. It initialises itself at its first Show, animates with the
 // bool "IsShow" on real time, blurs what lies behind it while shown, and fills itself in SetData.
 // The UI manager keeps the stack and decides which popup takes input.
-#include "engine/core/Component.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 
 class BasePopup : public engine::Component {
 public:
@@ -46,7 +46,7 @@ public:
 
     engine::Ref<engine::Button> closeBt;
     engine::Ref<engine::SceneObject> blurFx;
-    bool ignoreRaycast = false;  // takes no input and takes none away from the views below
+    bool ignoreRaycast = false;   // takes no input and takes none away from the views below
     bool ignoreEscapeBt = false;  // the back key does nothing while this popup is on top
 
 protected:

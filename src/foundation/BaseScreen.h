@@ -2,11 +2,11 @@
 // The base of every full screen. One screen is current at a time; showing another hides it. A
 // screen initialises itself at its first Show, draws on the sorting layer "Screen", is active
 // only while shown, and takes input only while no input-taking popup lies over it.
-#include "engine/core/Component.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-#include "engine/ui/Button.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 
 class BaseScreen : public engine::Component {
 public:

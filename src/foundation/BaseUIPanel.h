@@ -4,8 +4,8 @@
 // names another layer, and may show itself as soon as it is made.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
@@ -39,8 +39,8 @@ public:
         f.Add("overrideSortingLayer", &BaseUIPanel::overrideSortingLayer);
     }
 
-    bool IsDefaultShow = false;    // shows itself when made
-    bool IsEnableRaycast = false;  // takes input while shown
+    bool IsDefaultShow = false;        // shows itself when made
+    bool IsEnableRaycast = false;      // takes input while shown
     std::string overrideSortingLayer;  // empty: "Panel"
 
 protected:

@@ -1,8 +1,8 @@
 #pragma once
 // The background behind the screens outside battle and its decoration; the battle draws its own.
 #include "engine/core/Fields.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/MonoSingleton.h"
 
 class BgController : public MonoSingleton<BgController> {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Fields.h"
-#include "engine/ui/Label.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Label.h"
 #include "foundation/ScreenSingleton.h"
 
 class LockScreen : public ScreenSingleton<LockScreen> {

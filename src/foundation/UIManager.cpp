@@ -22,7 +22,8 @@ bool ActiveObjectNamed(const std::string& name) {
     for (const auto& scene : engine::Engine::Current().Scenes()) {
         for (int i = 0; i < scene->RootCount(); ++i) {
             bool found = false;
-            scene->Root(i).ForEach([&](engine::SceneObject& o) { found = found || (o.ActiveInHierarchy() && o.Name() == name); });
+            scene->Root(i).ForEach(
+                [&](engine::SceneObject& o) { found = found || (o.ActiveInHierarchy() && o.Name() == name); });
             if (found) return true;
         }
     }

@@ -10,11 +10,11 @@
 
 #include "data/UserDataChangeObserver.h"
 #include "engine/core/Fields.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Signal.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/BasePopup.h"
 #include "foundation/BaseScreen.h"
 #include "foundation/BaseUIPanel.h"

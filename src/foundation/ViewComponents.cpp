@@ -1,7 +1,12 @@
 #include "foundation/ViewComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "foundation/AlertMessagePopup.h"
 #include "foundation/BgController.h"
+#include "foundation/CloudPopup.h"
+#include "foundation/ConfirmPopup.h"
+#include "foundation/DetailInfoPopup.h"
+#include "foundation/GemConfirmPopup.h"
 #include "foundation/LockScreen.h"
 #include "foundation/ScreenSaveAreaDectector.h"
 #include "foundation/UIManager.h"
@@ -12,4 +17,9 @@ void RegisterViewComponents() {
     ComponentTypes::Register<ScreenSaveAreaDectector>("ScreenSaveAreaDectector");
     ComponentTypes::Register<BgController>("BgController");
     ComponentTypes::Register<LockScreen>("LockScreen");
+    ComponentTypes::Register<AlertMessagePopup>("AlertMessagePopup");
+    ComponentTypes::Register<ConfirmPopup>("ConfirmPopup");
+    ComponentTypes::Register<GemConfirmPopup>("GemConfirmPopup");
+    ComponentTypes::Register<DetailInfoPopup>("DetailInfoPopup");
+    ComponentTypes::Register<CloudPopup>("CloudPopup");
 }

@@ -18,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
@@ -67,6 +68,7 @@ class TutorialPanel : public PlainPanel<TutorialPanel> {};
 inline void RegisterTestViews() {
     using engine::ComponentTypes;
     engine::RegisterUiComponents();
+    engine::RegisterTextComponents();
     // The animator alone: the rest of the animation module needs the renderer.
     ComponentTypes::Register<engine::Animator>("Animator");
     RegisterViewComponents();
@@ -122,8 +124,8 @@ struct ViewFixture : ::testing::Test {
         bgMain = &engine::SceneObject::Create("Main", &bg.Owner());
         bg.mainBg = bgMain;
         auto& m = engine::SceneObject::Create("UIManager").AddComponent<UIManager>();
-        for (auto [name, slot] : {std::pair{"Screens", &m.screenCanvas}, {"Popups", &m.popupCanvas},
-                                  {"Panels", &m.panelCanvas}}) {
+        for (auto [name, slot] :
+             {std::pair{"Screens", &m.screenCanvas}, {"Popups", &m.popupCanvas}, {"Panels", &m.panelCanvas}}) {
             auto& holder = engine::SceneObject::Create(name, canvas);
             holder.AddComponent<engine::RectTransform>();
             *slot = &holder;
