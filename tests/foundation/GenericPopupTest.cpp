@@ -15,7 +15,7 @@ namespace {
 
 // The game's own popup templates and animators, over the fixture's screen.
 struct GenericPopupTest : ViewFixture {
-    GenericPopupTest() : ViewFixture(TILVARO_TEST_DATA "/../../content") {}
+    GenericPopupTest() : ViewFixture(kContent) {}
     void SetUp() override {
         ViewFixture::SetUp();
         ASSERT_TRUE(templates.Errors().empty()) << templates.Errors().front();

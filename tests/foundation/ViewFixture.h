@@ -10,6 +10,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Animators.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/ComponentTypes.h"
@@ -96,12 +97,15 @@ struct ErrorLog {
 };
 
 struct ViewFixture : ::testing::Test {
+    static constexpr const char* kContent = TILVARO_TEST_DATA "/../../content";
+
     engine::VirtualClock clock;
     engine::Engine engine{clock};
     engine::InputQueue& input = engine.AddService<engine::InputQueue>();
     engine::UiSystem& ui = engine.AddService<engine::UiSystem>();
     engine::Resources content{TILVARO_TEST_DATA "/../../content", ""};
     engine::Animators& animators = engine.AddService<engine::Animators>(&content);
+    engine::Tweens& tweens = engine.AddService<engine::Tweens>();
     engine::Resources& resources;
     engine::Templates& templates;
     engine::SceneObject* canvas = nullptr;
