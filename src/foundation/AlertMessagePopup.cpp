@@ -1,6 +1,6 @@
 #include "foundation/AlertMessagePopup.h"
 
-#include "foundation/ViewText.h"
+#include "data/Localization.h"
 
 void AlertMessagePopup::Show(const std::string& content, float time, Callback onHide) {
     if (onHideComplete) {
@@ -16,7 +16,7 @@ void AlertMessagePopup::Show(const std::string& content, float time, Callback on
 }
 
 void AlertMessagePopup::ShowByKey(const std::string& key, float time, Callback onHide) {
-    Show(ViewText::Get(key), time, std::move(onHide));
+    Show(Localization::GetString(key), time, std::move(onHide));
 }
 
 engine::Routine AlertMessagePopup::HideAfter(float seconds) {

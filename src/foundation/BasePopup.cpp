@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/BlurBehind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/CoroutineUtil.h"
@@ -89,7 +90,11 @@ void BasePopup::Hide() {
 
 void BasePopup::SetBlur(float size, bool active) {
     blurSize_ = size;
-    if (auto* fx = blurFx.Get()) fx->SetActive(active);
+    auto* fx = blurFx.Get();
+    if (!fx) return;
+    fx->SetActive(active);
+    // Size 0 to 5 becomes the renderer's scale-down, 2 (barely soft) to 12.
+    if (auto* blur = fx->GetComponent<engine::BlurBehind>()) blur->strength = 2 + 2 * size;
 }
 
 void BasePopup::OnCloseBtClick() {

@@ -1,9 +1,9 @@
 #include "foundation/CloudPopup.h"
 
-#include "engine/audio/Audio.h"
+#include "data/GameUtilSound.h"
+#include "data/Localization.h"
 #include "engine/core/Engine.h"
 #include "foundation/CoroutineUtil.h"
-#include "foundation/ViewText.h"
 
 namespace {
 
@@ -32,10 +32,13 @@ void CloudPopup::ShowAndAutoHide(Callback showDone, Callback hide, float showTim
 }
 
 void CloudPopup::Cover(Callback showDone, Callback hide) {
-    if (auto* audio = engine::Engine::Current().FindService<engine::Audio>()) audio->PlaySound("Cloud");
+    GameUtilSound::PlaySound("Cloud");
     onShowDone = std::move(showDone);
     onHide = std::move(hide);
-    if (auto* label = hintText.Get()) label->SetText(ViewText::PickHint());
+    if (auto* label = hintText.Get()) {
+        auto localization = Localization::Instance();
+        label->SetText(singleton::Exists(localization) ? localization->PickHintText() : std::string());
+    }
     BasePopup::Show();
 }
 

@@ -1,8 +1,8 @@
 #include "foundation/ScreenOverlayFxPanel.h"
 
+#include "data/GameUtilSound.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,14 +11,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/CoroutineUtil.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/ViewParts.h"
 
 namespace {
 
 constexpr float kFxLife = 0.5f;
 
-void PlaySound(const char* name) {
-    if (auto* audio = engine::Engine::Current().FindService<engine::Audio>()) audio->PlaySound(name);
+// The catalogue's template for an effect, or our own when the catalogue is not loaded.
+std::string EffectTemplate(const std::string& name, const char* fallback) {
+    if (auto catalogue = ResourceManager::Instance(); singleton::Exists(catalogue))
+        if (auto path = catalogue->GetPrefab(name)) return *path;
+    return fallback;
 }
 
 void FireShow(engine::SceneObject& o) {
@@ -130,8 +134,8 @@ bool ScreenOverlayFxPanel::EffectsOn() { return !EffectsSetting() || EffectsSett
 
 void ScreenOverlayFxPanel::Init() {
     BaseUIPanel::Init();
-    touchFxPool.InitPool(kTouchFx, &Owner());
-    unlockFxPool.InitPool(kUnlockFx, &Owner());
+    touchFxPool.InitPool(EffectTemplate("TouchFx", kTouchFx), &Owner());
+    unlockFxPool.InitPool(EffectTemplate("UnlockFx", kUnlockFx), &Owner());
 }
 
 void ScreenOverlayFxPanel::OnUpdate() {
@@ -194,7 +198,7 @@ void ScreenOverlayFxPanel::PlayUnlockFx(UNLOCKFX_TYPE type, engine::SceneObject&
     if (!fx) return;
     fx->Show(type, target, parent, fxSpriteName, std::move(onChangeAction));
     fx->Owner().SetLocalScale({sizeAdjust, sizeAdjust});
-    PlaySound("Unlock");
+    GameUtilSound::PlaySound("Unlock");
 }
 
 int ScreenOverlayFxPanel::RegisteMoveFx(engine::SceneObject& target, engine::SceneObject& parent) {

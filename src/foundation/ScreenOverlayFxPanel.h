@@ -66,7 +66,7 @@ private:
 class ScreenOverlayFxPanel : public UIPanelSingleton<ScreenOverlayFxPanel> {
 public:
     using Callback = std::function<void()>;
-    // Template paths of the two pooled effects.
+    // Template paths of the two pooled effects, used when the catalogue does not name them.
     static constexpr const char* kTouchFx = "ui/fx/TouchFx";
     static constexpr const char* kUnlockFx = "ui/fx/UnlockFx";
 

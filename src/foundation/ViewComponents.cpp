@@ -34,5 +34,4 @@ void RegisterViewComponents() {
     ComponentTypes::Register<UIIdleAni>("UIIdleAni");
     ComponentTypes::Register<IdleTree>("IdleTree");
     ComponentTypes::Register<DialogText>("DialogText");
-    ComponentTypes::Register<QueueTasks>("QueueTasks");
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/Animator.h"
+#include "engine/animation/AnimationComponents.h"
 #include "engine/animation/Animators.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Resources.h"
@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +27,7 @@
 #include "foundation/BgController.h"
 #include "foundation/CoroutineUtil.h"
 #include "foundation/PopupSingleton.h"
+#include "foundation/QueueTasks.h"
 #include "foundation/ScreenSaveAreaDectector.h"
 #include "foundation/ScreenSingleton.h"
 #include "foundation/UIManager.h"
@@ -70,9 +72,10 @@ inline void RegisterTestViews() {
     using engine::ComponentTypes;
     engine::RegisterUiComponents();
     engine::RegisterTextComponents();
-    // The animator alone: the rest of the animation module needs the renderer.
-    ComponentTypes::Register<engine::Animator>("Animator");
+    engine::RegisterAnimationComponents();
+    engine::RegisterRenderComponents();
     RegisterViewComponents();
+    ComponentTypes::Register<QueueTasks>("QueueTasks");
     ComponentTypes::Register<HomeScreen>("HomeScreen");
     ComponentTypes::Register<GarageScreen>("GarageScreen");
     ComponentTypes::Register<GamePlayScreen>("GamePlayScreen");
