@@ -8,6 +8,7 @@
 #include "foundation/ConfirmPopup.h"
 #include "foundation/DetailInfoPopup.h"
 #include "foundation/DialogText.h"
+#include "foundation/Fading.h"
 #include "foundation/GemConfirmPopup.h"
 #include "foundation/IdleTree.h"
 #include "foundation/LockScreen.h"
@@ -15,6 +16,7 @@
 #include "foundation/ScreenSaveAreaDectector.h"
 #include "foundation/UIIdleAni.h"
 #include "foundation/UIManager.h"
+#include "foundation/ViewSample.h"
 
 void RegisterViewComponents() {
     using engine::ComponentTypes;
@@ -34,4 +36,6 @@ void RegisterViewComponents() {
     ComponentTypes::Register<UIIdleAni>("UIIdleAni");
     ComponentTypes::Register<IdleTree>("IdleTree");
     ComponentTypes::Register<DialogText>("DialogText");
+    ComponentTypes::Register<Fading>("Fading");
+    ComponentTypes::Register<ViewSample>("ViewSample");
 }

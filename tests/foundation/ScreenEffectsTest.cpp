@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/BackgroundLooper.h"
 #include "foundation/DialogText.h"
+#include "foundation/Fading.h"
 #include "foundation/ScreenOverlayFxPanel.h"
 #include "foundation/UIIdleAni.h"
 #include "foundation/ViewParts.h"
@@ -188,4 +189,24 @@ TEST_F(ScreenEffectsTest, APressedIdleButtonFinishesItsPassAndWaitsForRelease) {
     idle.OnPointerUp(press);
     StepFor(0.3);
     EXPECT_GT(button.LocalScale().x, 1.05f);
+}
+
+TEST_F(ScreenEffectsTest, AFadeRunsAtNormalSpeedAndPutsThePauseBack) {
+    auto& overlay = engine::SceneObject::Create("Fade", canvas);
+    overlay.AddComponent<engine::RectTransform>();
+    auto& image = overlay.AddComponent<engine::Image>();
+    auto& fade = overlay.AddComponent<Fading>();
+    fade.fadeOutTexture = &image;
+    fade.BeginFade(-1);
+    StepFor(0.1);  // paused: nothing moves
+    EXPECT_FLOAT_EQ(fade.Alpha(), 1);
+
+    bool done = false;
+    fade.PlayFadeEffect([&] { done = true; }, 2);
+    StepFor(0.45);
+    EXPECT_FLOAT_EQ(fade.Alpha(), 1) << "towards opaque first";
+    EXPECT_FLOAT_EQ(engine.GetTime().timeScale, 1);
+    StepFor(0.1);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(engine.GetTime().timeScale, 0) << "the pause is back";
 }
