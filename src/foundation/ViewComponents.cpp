@@ -9,9 +9,11 @@
 #include "foundation/DetailInfoPopup.h"
 #include "foundation/DialogText.h"
 #include "foundation/Fading.h"
+#include "foundation/FixBg.h"
 #include "foundation/GemConfirmPopup.h"
 #include "foundation/IdleTree.h"
 #include "foundation/LockScreen.h"
+#include "foundation/ParticleControl.h"
 #include "foundation/ScreenOverlayFxPanel.h"
 #include "foundation/ScreenSaveAreaDectector.h"
 #include "foundation/UIIdleAni.h"
@@ -37,5 +39,8 @@ void RegisterViewComponents() {
     ComponentTypes::Register<IdleTree>("IdleTree");
     ComponentTypes::Register<DialogText>("DialogText");
     ComponentTypes::Register<Fading>("Fading");
+    ComponentTypes::Register<ParticleControl>("ParticleControl");
+    ComponentTypes::Register<FixBg>("FixBg");
+    ComponentTypes::Register<ScreenFitSprite>("ScreenFitSprite");
     ComponentTypes::Register<ViewSample>("ViewSample");
 }

@@ -8,6 +8,8 @@
 #include "foundation/ConfirmPopup.h"
 #include "foundation/DetailInfoPopup.h"
 #include "foundation/GemConfirmPopup.h"
+#include "foundation/LockScreen.h"
+#include "foundation/ViewParts.h"
 
 using namespace views::test;
 
@@ -162,4 +164,13 @@ TEST_F(GenericPopupTest, AnAutoHidingCoverHidesAfterItHasAppeared) {
     StepFor(1.5);
     ASSERT_GT(shownAt, 0);
     EXPECT_NEAR(hiddenAt, shownAt + 0.5, 0.05);
+}
+
+TEST_F(GenericPopupTest, TheLockScreenShowsWhyATabIsLocked) {
+    auto& lock = *LockScreen::Instance();
+    lock.Show("Reach stage 3 to open the cards");
+    EXPECT_EQ(lock.txtMessage->Text(), "Reach stage 3 to open the cards");
+    EXPECT_EQ(manager->CurScreen().Get(), &lock);
+    EXPECT_TRUE(lock.Owner().ActiveSelf());
+    EXPECT_TRUE(views::CanvasOf(lock)->Enabled());
 }

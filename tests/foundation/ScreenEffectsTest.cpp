@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixture.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/BackgroundLooper.h"
 #include "foundation/DialogText.h"
 #include "foundation/Fading.h"
+#include "foundation/ParticleControl.h"
 #include "foundation/ScreenOverlayFxPanel.h"
 #include "foundation/UIIdleAni.h"
 #include "foundation/ViewParts.h"
@@ -209,4 +211,22 @@ TEST_F(ScreenEffectsTest, AFadeRunsAtNormalSpeedAndPutsThePauseBack) {
     StepFor(0.1);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(engine.GetTime().timeScale, 0) << "the pause is back";
+}
+
+TEST_F(ScreenEffectsTest, ParticleSizesComeFromTheTemplateNotFromTheLastCall) {
+    auto& blast = engine::SceneObject::Create("Blast");
+    blast.BeginCreation();
+    auto& sparks = engine::SceneObject::Create("Sparks", &blast).AddComponent<engine::ParticleSystem>();
+    sparks.startSize = {0.2f, 0.4f};
+    auto& control = blast.AddComponent<ParticleControl>();
+    control.sizeControlChilds.emplace_back(&sparks);
+    control.angleControlChilds.emplace_back(&sparks);
+    blast.FinishCreation();
+    control.SetSize(2);
+    EXPECT_FLOAT_EQ(sparks.startSize.y, 0.8f);
+    control.SetSize(1);
+    EXPECT_FLOAT_EQ(sparks.startSize.x, 0.2f);
+    EXPECT_FLOAT_EQ(sparks.startSize.y, 0.4f);
+    control.SetAngle(45);
+    EXPECT_FLOAT_EQ(sparks.spread, 45);
 }
