@@ -12,6 +12,7 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/MyBezierCurve.h"
 #include "foundation/QueueTasks.h"
+#include "foundation/ViewComponents.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
     ComponentTypes::Register<QueueTasks>("QueueTasks");
     ComponentTypes::Register<Showcase>("Showcase");
+    RegisterViewComponents();
 }
 
 }  // namespace app
