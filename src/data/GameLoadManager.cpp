@@ -51,7 +51,11 @@ void GameLoadManager::LoadGame() {
 
     const LOGIN_TYPE type =
         steps_.hasStoredEmail && steps_.hasStoredEmail() ? LOGIN_TYPE::EMAIL : LOGIN_TYPE::DEVICE_ID;
-    if (!steps_.login) return;
+    if (!steps_.login) {
+        // No backend at all: the same as an unreachable one.
+        OnLoginError(BACKEND_ERROR::COMMON);
+        return;
+    }
     // The answers come later; they reach this manager only while it lives and this run is current.
     engine::Ref<GameLoadManager> self(this);
     const int run = run_;

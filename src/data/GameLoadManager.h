@@ -121,3 +121,5 @@ public:
 };
 
 void RegisterBootComponents();
+// Binds the boot's hooks to the interface, splash, popups and services of the main scene.
+void UseSceneBootSteps();
