@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Routine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Routine.h"
 #include "foundation/MonoSingleton.h"
 
 struct UserData;
