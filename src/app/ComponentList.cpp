@@ -2,6 +2,8 @@
 
 #include "app/Showcase.h"
 
+#include "data/GameLoadManager.h"
+#include "data/Localization.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
@@ -13,6 +15,8 @@
 #include "foundation/MyBezierCurve.h"
 #include "foundation/QueueTasks.h"
 #include "foundation/ViewComponents.h"
+#include "rules/GameController.h"
+#include "screens/BootPopups.h"
 
 namespace app {
 
@@ -31,7 +35,12 @@ void RegisterAllComponents() {
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
     ComponentTypes::Register<QueueTasks>("QueueTasks");
     ComponentTypes::Register<Showcase>("Showcase");
+    RegisterLocalizationComponents();
     RegisterViewComponents();
+    RegisterBootComponents();
+    RegisterGameControllerComponents();
+    RegisterBootPopupComponents();
+    UseSceneBootSteps();
 }
 
 }  // namespace app
