@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ComponentList.h"
 // A headless interface on a 1080 x 2340 screen with the view folders of a small fixture: three
 // screens, four popups and three panels under one root canvas, the routine runner, the
 // background and the UI manager, already initialised. Views and controllers of the game itself
@@ -70,12 +71,8 @@ class TutorialPanel : public PlainPanel<TutorialPanel> {};
 
 inline void RegisterTestViews() {
     using engine::ComponentTypes;
-    engine::RegisterUiComponents();
-    engine::RegisterTextComponents();
-    engine::RegisterAnimationComponents();
-    engine::RegisterRenderComponents();
-    RegisterViewComponents();
-    ComponentTypes::Register<QueueTasks>("QueueTasks");
+    // Every type the game has, since the shipped view templates may name any of them.
+    app::RegisterAllComponents();
     ComponentTypes::Register<HomeScreen>("HomeScreen");
     ComponentTypes::Register<GarageScreen>("GarageScreen");
     ComponentTypes::Register<GamePlayScreen>("GamePlayScreen");
