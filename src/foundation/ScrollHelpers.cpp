@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/WidgetTweens.h"
 
 using namespace engine;
 
@@ -20,10 +21,7 @@ void GaraDotScroll::Init() {
 void GaraDotScroll::SetSelect(bool isSelect) {
     if (isSelect == isSelect_) return;
     isSelect_ = isSelect;
-    if (Image* image = inImg.Get()) {
-        const float s = isSelect ? 1.f : 0.f;
-        Tweens::Scale(image->Owner(), Vec2{s, s}, 0.2f);
-    }
+    if (Image* image = inImg.Get()) widget_tweens::ScaleTo(image->Owner(), isSelect ? 1.f : 0.f, 0.2f);
 }
 
 void DotScrollBar::OnCreate() {
