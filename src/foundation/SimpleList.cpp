@@ -29,8 +29,7 @@ SimpleListItem* SimpleList::RowAt(int index, const RowSource& source) {
     SceneObject& self = Owner();
     if (index < self.ChildCount()) return self.Child(index).GetComponent<SimpleListItem>();
     SceneObject* made = source.Make(self);
-    if (!made) return nullptr;
-    made->SetAsLastSibling();
+    if (!made) return nullptr;  // made as the last child
     made->SetLocalScale(Vec2{1, 1});
     return made->GetComponent<SimpleListItem>();
 }

@@ -79,13 +79,30 @@ void TabContent::SetToggle(bool isOn) {
     group->blocksRaycasts = isOn;
 }
 
+namespace {
+// Whether the object is switched on all the way up to root. At creation the hierarchy flags of the
+// children may not be up to date yet, so the own switches are read instead.
+bool OnUnder(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* o = &object; o && o != &root; o = o->Parent())
+        if (!o->ActiveSelf()) return false;
+    return root.ActiveSelf();
+}
+
+template <class T>
+std::vector<Ref<T>> Gather(SceneObject& root) {
+    std::vector<Ref<T>> out;
+    for (T* found : root.GetComponentsInChildren<T>(true))
+        if (OnUnder(found->Owner(), root)) out.emplace_back(found);
+    return out;
+}
+}  // namespace
+
 void TabGroup::OnCreate() {
     listTab_.clear();
     listContent_.clear();
-    if (SceneObject* tabs = tabGroup.Get())
-        for (TabButton* t : tabs->GetComponentsInChildren<TabButton>()) listTab_.emplace_back(t);
+    if (SceneObject* tabs = tabGroup.Get()) listTab_ = Gather<TabButton>(*tabs);
     if (SceneObject* pages = contentGroup.Get()) {
-        for (TabContent* c : pages->GetComponentsInChildren<TabContent>()) listContent_.emplace_back(c);
+        listContent_ = Gather<TabContent>(*pages);
         if (listContent_.size() != listTab_.size()) {
             Log::Error("Tab and content count not match: {}", Owner().Path());
             listTab_.clear();
@@ -112,7 +129,7 @@ void TabGroup::OnTabClick(int index) {
 }
 
 void TabGroup::SelectTab(int index, bool isForce) {
-    if (!IsActiveAndEnabled()) return;
+    if (!Enabled() || !Owner().ActiveInHierarchy()) return;
     if (index < 0 || index >= static_cast<int>(listTab_.size())) return;
     if (index == curSelectIndex_ && !isForce) return;
     if (curSelectIndex_ >= 0 && curSelectIndex_ < static_cast<int>(listTab_.size())) {
