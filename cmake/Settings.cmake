@@ -2,3 +2,23 @@
 # They live here together so that a release can change them in one place.
 set(TILVARO_GAME_VERSION "1.0.0" CACHE STRING "Version shown to the player")
 set(TILVARO_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content" CACHE PATH "Where the game reads its text sources")
+set(TILVARO_BAKED_DIR "${CMAKE_BINARY_DIR}/baked" CACHE PATH "Where the bake step writes atlases, clips and music")
+
+# The save and the configuration cache are encrypted with these; change them and every existing
+# file becomes unreadable. Their ASCII bytes are the key (32) and the IV (16) as they stand.
+set(TILVARO_CIPHER_KEY "3C9D1B7E5F2A4068CE13B7D95A2F6E04" CACHE STRING "Cipher key of the stored files: 32 ASCII characters")
+set(TILVARO_CIPHER_IV "9081726354453627" CACHE STRING "Cipher IV of the stored files: 16 ASCII characters")
+string(LENGTH "${TILVARO_CIPHER_KEY}" _keyLength)
+string(LENGTH "${TILVARO_CIPHER_IV}" _ivLength)
+if(NOT _keyLength EQUAL 32 OR NOT _ivLength EQUAL 16)
+    message(FATAL_ERROR "TILVARO_CIPHER_KEY needs 32 characters and TILVARO_CIPHER_IV 16")
+endif()
+
+# Pages the game opens in the browser.
+set(TILVARO_LINK_FAN_PAGE "https://tilvaro.example.org/community" CACHE STRING "The players' community page")
+set(TILVARO_LINK_PRIVACY "https://tilvaro.example.org/privacy" CACHE STRING "The privacy policy")
+set(TILVARO_LINK_TOS "https://tilvaro.example.org/terms" CACHE STRING "The terms of service")
+set(TILVARO_LINK_STORE "https://tilvaro.example.org/get" CACHE STRING "The game's store page")
+
+# The game reads the settings above from one generated header.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -1,6 +1,7 @@
 #include "engine/animation/PropertyTarget.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -38,6 +39,11 @@ bool SetLookProperty(SceneObject& o, const std::string& property, const float* v
         if (auto* target = dynamic_cast<PropertyTarget*>(c.get()))
             if (target->SetAnimatedProperty(property, std::span<const float>(v, Dims(property)))) return true;
     }
+    // A canvas group fades its whole tree; without one, the object's own graphic fades.
+    if (auto* group = o.GetComponent<CanvasGroup>(); group && property == "alpha") {
+        group->alpha = v[0];
+        return true;
+    }
     if (auto* g = o.GetComponent<Graphic>()) {
         if (property == "color") g->color = {v[0], v[1], v[2], v[3]};
         if (property == "alpha") g->color.a = v[0];
@@ -54,6 +60,10 @@ bool GetLookProperty(const SceneObject& o, const std::string& property, float* v
         if (c->IsDestroying()) continue;
         if (auto* target = dynamic_cast<const PropertyTarget*>(c.get()))
             if (target->GetAnimatedProperty(property, std::span<float>(v, Dims(property)))) return true;
+    }
+    if (const auto* group = o.GetComponent<CanvasGroup>(); group && property == "alpha") {
+        v[0] = group->alpha;
+        return true;
     }
     if (const auto* g = o.GetComponent<Graphic>()) {
         if (property == "color") {

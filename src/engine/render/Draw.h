@@ -3,6 +3,8 @@
 // texture, a blend, a sorting key and an optional clip. The renderer sorts them by sorting layer,
 // order, depth and submission, culls what falls outside, and batches runs that share texture,
 // blend and clip into one SDL_RenderGeometry call.
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,6 +21,7 @@ struct TextureId {
 
 // Textures hold premultiplied alpha. Normal blends premultiplied colour; Additive adds it.
 enum class Blend : uint8_t { Normal, Additive };
+BOOST_DESCRIBE_ENUM(Blend, Normal, Additive)
 
 // A picture inside an atlas page, as the bake step packed it.
 struct SpriteFrame {
@@ -43,7 +46,12 @@ struct Vertex {
 struct DrawKey {
     int layer = 0;    // index of the sorting layer (Renderer::SortingLayer)
     int order = 0;    // order within the layer
-    float depth = 0;  // ties broken by depth, then by submission
+    float depth = 0;  // ties broken by depth (greater is farther, drawn first), then by submission
+    // A sorting group draws as one item: its members share the group's layer, order and depth, carry
+    // the group's id here, and sort among themselves by innerLayer and innerOrder.
+    uint32_t group = 0;
+    int innerLayer = 0;
+    int innerOrder = 0;
 };
 
 struct ClipRect {

@@ -70,7 +70,7 @@ std::vector<RaycastHit> UiSystem::RaycastAll(Vec2 point) {
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.key.layer != b.key.layer) return a.key.layer > b.key.layer;
         if (a.key.order != b.key.order) return a.key.order > b.key.order;
-        return a.key.depth > b.key.depth;
+        return a.key.depth < b.key.depth;  // nearer (drawn later) first
     });
     return hits;
 }
@@ -92,7 +92,11 @@ std::optional<Vec2> UiSystem::TapPoint(const SceneObject& o) {
 bool UiSystem::IsTappable(const SceneObject& o) {
     if (!o.ActiveInHierarchy() || o.IsDestroying()) return false;
     const std::optional<Vec2> point = TapPoint(o);
-    if (!point || ClickTargetAt(*point) != &o) return false;
+    if (!point) return false;
+    // A tap reaches a click handler, or failing that a press handler (a text field takes presses).
+    SceneObject* target = ClickTargetAt(*point);
+    if (target != &o) target = FindHandler<PointerDownHandler>(ObjectAt(*point));
+    if (target != &o) return false;
     for (Selectable* s : o.GetComponents<Selectable>())
         if (!s->IsInteractable()) return false;
     return true;

@@ -162,7 +162,7 @@ void UiSystem::WalkObject(SceneObject& o, WalkState state, const Visitor& visit,
     for (const auto& c : o.Components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->Enabled() || c->IsDestroying()) continue;
-        state.key.depth = static_cast<float>(depth++);
+        state.key.depth = -static_cast<float>(depth++);  // later in the hierarchy is nearer: drawn after
         visit(*g, *rt, state);
     }
     for (int i = 0; i < o.ChildCount(); ++i) WalkObject(o.Child(i), state, visit, depth);

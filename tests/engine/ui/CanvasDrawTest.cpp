@@ -61,7 +61,8 @@ TEST_F(CanvasDrawTest, DrawKeysFollowSortingAndHierarchyOrder) {
     EXPECT_EQ(draws[1].key.order, 102);
     EXPECT_EQ(draws[2].key.order, 102);
     EXPECT_EQ(draws[3].key.order, 0);
-    for (std::size_t i = 1; i < draws.size(); ++i) EXPECT_GT(draws[i].key.depth, draws[i - 1].key.depth);
+    // The renderer draws greater depth first, so later graphics in the hierarchy carry smaller depths.
+    for (std::size_t i = 1; i < draws.size(); ++i) EXPECT_LT(draws[i].key.depth, draws[i - 1].key.depth);
 }
 
 TEST_F(CanvasDrawTest, SoftMaskFadesVerticesNearItsEdges) {

@@ -1,0 +1,143 @@
+#include "app/Application.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "BuildPaths.h"
+#include "app/ComponentList.h"
+#include "engine/animation/Animators.h"
+#include "engine/animation/Tweens.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Templates.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/UiRendering.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/Folders.h"
+#include "platform/Window.h"
+
+namespace app {
+
+namespace {
+// Drawing order of the sorting layers, back to front.
+const std::vector<std::string> kSortingLayers = {"Default", "Background", "Road",  "YSortingLayer", "FrontGround",
+                                                 "Effect",  "Screen",     "Panel", "Popup",         "Tut"};
+}  // namespace
+
+void ResolveDataFolders(Options& options) {
+    auto pick = [](std::filesystem::path& out, const char* variable, const char* builtIn) {
+        if (!out.empty()) return;
+        if (const char* v = std::getenv(variable); v && *v)
+            out = v;
+        else
+            out = builtIn;
+    };
+    pick(options.contentDir, "TILVARO_CONTENT", TILVARO_CONTENT_PATH);
+    pick(options.bakedDir, "TILVARO_BAKED", TILVARO_BAKED_PATH);
+}
+
+Application::Application(Options options, Display display, std::unique_ptr<engine::Clock> clock)
+    : options_(std::move(options)), display_(display), clock_(std::move(clock)) {
+    ResolveDataFolders(options_);
+}
+
+Application::~Application() {
+    // The engine goes first: its scenes' teardown still reaches the services and the window.
+    engine_.reset();
+    window_.reset();
+}
+
+bool Application::Start(std::string& error) {
+    if (!options_.home.empty()) platform::Folders::Use(platform::Folders::UnderRoot(options_.home));
+    engine::Log::SetFile((platform::Folders::Current().State() / "tilvaro.log").string(), 2 * 1024 * 1024);
+
+    if (display_ == Display::Window) {
+        platform::WindowOptions w;
+        w.width = options_.width;
+        w.height = options_.height;
+        window_ = platform::Window::Open(w, error);
+        if (!window_) return false;
+    }
+    const uint64_t seed = options_.seed.value_or(static_cast<uint64_t>(clock_->WallTicks()));
+    engine_ = std::make_unique<engine::Engine>(*clock_, seed);
+    AddServices();
+    RegisterAllComponents();
+
+    if (window_) {
+        window_->onFocus = [this](bool hasFocus) { hasFocus ? RegainFocus() : LoseFocus(); };
+        window_->onPause = [this](bool paused) { engine_->NotifyPause(paused); };
+        window_->onClose = [this] {
+            LoseFocus();
+            quit_ = true;
+        };
+    }
+    const std::string scene = options_.scene.empty() ? std::string("Showcase") : options_.scene;
+    if (!engine_->LoadScene(scene)) {
+        error = "the scene " + scene + " could not be loaded (see the log)";
+        return false;
+    }
+    return true;
+}
+
+void Application::AddServices() {
+    engine::Engine& e = *engine_;
+    input_ = &e.AddService<engine::InputQueue>();
+    auto& resources = e.AddService<engine::Resources>(options_.contentDir, options_.bakedDir);
+    auto& templates = e.AddService<engine::Templates>(resources);
+    e.SetSceneBuilder([&templates](engine::Scene& scene) { return templates.BuildScene(scene); });
+
+    renderer_ = &e.AddService<engine::Renderer>(window_ ? window_->SdlRenderer() : nullptr);
+    if (!window_)
+        renderer_->SetTargetSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    else
+        renderer_->SetTargetSize(window_->PixelSize());
+    renderer_->SetSortingLayers(kSortingLayers);
+    renderer_->LoadAtlases(options_.bakedDir / "atlases");
+    engine::FontLibrary::Get().UseRenderer(*renderer_);
+
+    ui_ = &e.AddService<engine::UiSystem>();
+    e.AddService<engine::UiRendering>(*ui_, *renderer_);
+    e.AddService<engine::Tweens>();
+    e.AddService<engine::Animators>(&resources);
+    e.AddService<engine::Physics>();
+    e.AddService<engine::Audio>(options_.bakedDir);
+}
+
+void Application::LoseFocus() {
+    if (!focused_) return;
+    focused_ = false;
+    engine_->NotifyFocus(false);
+    engine_->NotifyPause(true);
+    if (auto* audio = engine_->FindService<engine::Audio>()) audio->PauseAll(true);
+}
+
+void Application::RegainFocus() {
+    if (focused_) return;
+    focused_ = true;
+    if (auto* audio = engine_->FindService<engine::Audio>()) audio->PauseAll(false);
+    engine_->NotifyPause(false);
+    engine_->NotifyFocus(true);
+}
+
+void Application::Frame() {
+    if (window_) window_->PumpEvents(*input_, renderer_);
+    engine_->Frame();
+}
+
+int Application::Run() {
+    while (!quit_) {
+        const uint64_t begin = SDL_GetTicks64();
+        Frame();
+        // Vsync paces us when it works; otherwise hold to about 60 frames a second.
+        const uint64_t spent = SDL_GetTicks64() - begin;
+        if (spent < 16) SDL_Delay(static_cast<uint32_t>(16 - spent));
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "app/ComponentList.h"
+
+#include "app/Showcase.h"
+
+#include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiComponents.h"
+#include "foundation/CoroutineUtil.h"
+#include "foundation/MyBezierCurve.h"
+#include "foundation/QueueTasks.h"
+
+namespace app {
+
+void RegisterAllComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
+    engine::RegisterTextComponents();
+    engine::RegisterAnimationComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAudioComponents();
+    using engine::ComponentTypes;
+    ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
+    ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
+    ComponentTypes::Register<QueueTasks>("QueueTasks");
+    ComponentTypes::Register<Showcase>("Showcase");
+}
+
+}  // namespace app

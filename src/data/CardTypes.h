@@ -1,0 +1,41 @@
+#pragma once
+// Cards are collectible buffs; the save keys owned cards and set slots by the CARD_ATT member name.
+#include <boost/describe/enum.hpp>
+
+enum class CARD_ATT {
+    NONE = 0,
+    RELOAD_TIME = 1,
+    ALL_ATK = 2,
+    V_HP = 3,
+    V_REGEN = 4,
+    PISTOL_CAPACITY = 5,
+    PISTOL_ATK = 6,
+    SHORT_GUN_CAPACITY = 7,
+    SHORT_GUN_ATK = 8,
+    L_RIFLE_CAPACITY = 9,
+    L_RIFLE_ATK = 10,
+    H_RIFLE_CAPACITY = 11,
+    H_RIFLE_ATK = 12,
+    S_RIFLE_CAPACITY = 13,
+    S_RIFLE_ATK = 14,
+    GRENADE_AOE = 15,
+    GRENADE_ATK = 16,
+    COIN_LEVEL = 17,
+    WEAK_RAGE = 18,
+    GOLD_BOSS = 19,
+    BUMPER_ATK = 20,
+    BUMPER_HP = 21,
+    DRONE_ATK = 22,
+    ROBOT_ATK = 23,
+};
+BOOST_DESCRIBE_ENUM(CARD_ATT, NONE, RELOAD_TIME, ALL_ATK, V_HP, V_REGEN, PISTOL_CAPACITY, PISTOL_ATK,
+                    SHORT_GUN_CAPACITY, SHORT_GUN_ATK, L_RIFLE_CAPACITY, L_RIFLE_ATK, H_RIFLE_CAPACITY, H_RIFLE_ATK,
+                    S_RIFLE_CAPACITY, S_RIFLE_ATK, GRENADE_AOE, GRENADE_ATK, COIN_LEVEL, WEAK_RAGE, GOLD_BOSS,
+                    BUMPER_ATK, BUMPER_HP, DRONE_ATK, ROBOT_ATK)
+
+// What a card's buff applies to; COMMON_ATT means the player-wide attributes.
+enum class CARD_BUFF_TARGET { VEHICLE = 0, WEAPON = 1, BUMPER = 2, COMMON_ATT = 3, GADGET = 4 };
+BOOST_DESCRIBE_ENUM(CARD_BUFF_TARGET, VEHICLE, WEAPON, BUMPER, COMMON_ATT, GADGET)
+
+enum class CARD_BUFF_TYPE { ADD = 0, REDUCE = 1, ADD_PERCENT = 2, REDUCE_PERCENT = 3, SPECIAL_ABILITY = 4 };
+BOOST_DESCRIBE_ENUM(CARD_BUFF_TYPE, ADD, REDUCE, ADD_PERCENT, REDUCE_PERCENT, SPECIAL_ABILITY)

@@ -1,0 +1,62 @@
+#pragma once
+// Plays a script against the real game: the same application as `tilvaro`, on a virtual clock,
+// with input given as the window would give it. Frames are 1/60 s of virtual time each, so a run
+// goes as fast as the machine allows and the same script and seed give the same game.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Script.h"
+#include "app/Application.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace drive {
+
+struct DriveOptions {
+    app::Options game;
+    bool draw = true;  // render offscreen (pictures work); false: no drawing at all
+};
+
+class Driver {
+public:
+    Driver(DriveOptions options, std::ostream& out);
+    ~Driver();
+
+    // Runs the script; returns 0 when every line held and the log had no unexpected error.
+    int Run(const std::vector<Command>& commands);
+    // A digest of what the game shows, to compare runs.
+    std::string Digest();
+
+    // One frame of virtual time.
+    void Step();
+    bool Start(std::string& error);
+    app::Application& Game() { return *game_; }
+
+private:
+    bool Execute(const Command& c, std::string& failure);
+    engine::SceneObject* FindTarget(const std::string& target);
+    bool IsVisible(engine::SceneObject& o);
+    std::optional<engine::Vec2> PointOf(const std::string& target, std::string& failure, bool mustTap);
+    bool AnyLabelShows(const std::string& text);
+    void PrintTree(engine::SceneObject& o, int depth);
+    void WaitSeconds(double seconds);
+    bool WaitUntil(double seconds, const std::function<bool()>& condition);
+
+    DriveOptions options_;
+    std::ostream& out_;
+    engine::VirtualClock* clock_ = nullptr;
+    int64_t wallCarry_ = engine::VirtualClock::kDefaultStart;
+    std::unique_ptr<app::Application> game_;
+    std::vector<std::string> allowedErrors_;
+    std::vector<std::string> unexpectedErrors_;
+    int logListener_ = 0;
+};
+
+}  // namespace drive
