@@ -12,6 +12,7 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/MyBezierCurve.h"
 #include "foundation/QueueTasks.h"
+#include "foundation/WidgetComponents.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterAudioComponents();
+    RegisterWidgetComponents();
     using engine::ComponentTypes;
     ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");

@@ -17,7 +17,7 @@ void ResourceButton::OnDestroy() { CoroutineUtil::StopRunningCoroutine(priceFx_)
 
 void ResourceButton::Init(RESOURCE_TYPE resourceType) {
     type = resourceType;
-    if (Image* icon = resourceIcon.Get()) icon->SetSprite(WidgetServices::SpriteName(ResourceTypeName(type)));
+    if (Image* icon = resourceIcon.Get()) WidgetServices::SetSprite(*icon, ResourceTypeName(type));
     if (WidgetServices::addResourceObserver) {
         WidgetServices::addResourceObserver(Ref<ResourceButton>(this));
     } else if (type != RESOURCE_TYPE::COIN) {

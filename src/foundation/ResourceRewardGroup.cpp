@@ -13,8 +13,7 @@ void ResourceRewardItem::SetData(const std::any& _data) {
     const auto* given = std::any_cast<ResourceRewardItemData>(&_data);
     if (!given) return;
     data = *given;
-    if (Image* image = icon.Get())
-        image->SetSprite(WidgetServices::SpriteName(ResourceTypeName(data.type) + resourceIconSubfix));
+    if (Image* image = icon.Get()) WidgetServices::SetSprite(*image, ResourceTypeName(data.type) + resourceIconSubfix);
     if (Label* label = quantityTx.Get())
         label->SetText(FormatUtil::FormatNumber(static_cast<double>(data.quantity), 3));
 }

@@ -1,5 +1,4 @@
-// The small display widgets: rolling numbers, localised labels, notice dots, the level track and
-// the stage card.
+// The small display widgets: rolling numbers, notice dots, the level track and the stage card.
 #include <algorithm>
 #include <string>
 
@@ -10,10 +9,10 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/FormatUtil.h"
 #include "foundation/LevelProgressBar.h"
-#include "foundation/LocalizationText.h"
 #include "foundation/MapStageItem.h"
 #include "foundation/NotifyIcon.h"
 #include "foundation/NumberTx.h"
+#include "foundation/WidgetServices.h"
 
 using namespace engine;
 
@@ -48,33 +47,6 @@ void NumberTx::SetValue(int64_t newValue) {
                 tx->updateTask_ = {};
             }
         });
-}
-
-// ---- LocalizationText
-
-void LocalizationText::OnStart() {
-    if (WidgetServices::addTextObject) {
-        WidgetServices::addTextObject(Ref<LocalizationText>(this));
-    } else {
-        OnLocalizationLoadDone();
-        OnFontChange();
-    }
-}
-
-void LocalizationText::OnDestroy() {
-    if (WidgetServices::removeTextObject) WidgetServices::removeTextObject(Ref<LocalizationText>(this));
-}
-
-void LocalizationText::OnLocalizationLoadDone() {
-    if (textId.empty()) return;
-    if (Label* label = GetComponent<Label>()) label->SetText(WidgetServices::GetString(textId));
-}
-
-void LocalizationText::OnFontChange() {
-    if (!WidgetServices::getFont) return;
-    const std::optional<LabelStyle> style = WidgetServices::getFont(fontVariant);
-    if (!style) return;
-    if (Label* label = GetComponent<Label>()) label->SetStyle(*style);
 }
 
 // ---- NotifyIcon
@@ -180,7 +152,7 @@ void MapStageItem::SetData(const std::any& element) {
     data = *given;
     const std::string stage = std::to_string(data.stage);
     if (Image* image = stageImg.Get()) {
-        image->SetSprite(WidgetServices::SpriteName("Mapstage" + stage));
+        WidgetServices::SetSprite(*image, "Mapstage" + stage);
         if (const auto& frame = image->Frame())
             if (auto* rect = image->GetComponent<RectTransform>())
                 rect->SetSize(Vec2{frame->size.x / image->pixelsPerUnit, frame->size.y / image->pixelsPerUnit});

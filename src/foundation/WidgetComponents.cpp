@@ -5,7 +5,6 @@
 #include "foundation/DropDownMenu.h"
 #include "foundation/HoldToClickButton.h"
 #include "foundation/LevelProgressBar.h"
-#include "foundation/LocalizationText.h"
 #include "foundation/LockButton.h"
 #include "foundation/MapStageItem.h"
 #include "foundation/NotifyIcon.h"
@@ -55,7 +54,6 @@ void RegisterWidgetComponents() {
     ComponentTypes::Register<ResourceButton>("ResourceButton");
     ComponentTypes::Register<VideoButton>("VideoButton");
     ComponentTypes::Register<NumberTx>("NumberTx");
-    ComponentTypes::Register<LocalizationText>("LocalizationText");
     ComponentTypes::Register<NotifyIcon>("NotifyIcon");
     ComponentTypes::Register<LevelProgressBar>("LevelProgressBar");
     ComponentTypes::Register<MapStageItem>("MapStageItem");

@@ -1,8 +1,12 @@
 #include "foundation/WidgetServices.h"
 
-#include "engine/audio/Audio.h"
+#include "data/GameUtil.h"
+#include "data/GameUtilSound.h"
+#include "data/Localization.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "foundation/ResourceManager.h"
 
 std::string ResourceTypeName(RESOURCE_TYPE type) {
     switch (type) {
@@ -28,13 +32,16 @@ void WidgetServices::PlaySound(const std::string& name, float delay, float volum
         playSound(name, delay, volume, isForce);
         return;
     }
-    if (!engine::Engine::HasCurrent()) return;
-    if (auto* audio = engine::Engine::Current().FindService<engine::Audio>())
-        audio->PlaySound(name, volume, delay, isForce);
+    GameUtilSound::PlaySound(name, delay, volume, isForce);
 }
 
-std::string WidgetServices::SpriteName(const std::string& assetName) {
-    return spriteName ? spriteName(assetName) : assetName;
+void WidgetServices::SetSprite(engine::Image& image, const std::string& assetName) {
+    if (auto catalogue = ResourceManager::Instance())
+        if (const engine::SpriteFrame* frame = catalogue->GetSprite(assetName)) {
+            image.SetSprite(*frame);
+            return;
+        }
+    image.SetSprite(assetName);
 }
 
 void WidgetServices::ShowAlertByKey(const std::string& key, float seconds) {
@@ -44,11 +51,13 @@ void WidgetServices::ShowAlertByKey(const std::string& key, float seconds) {
         engine::Log::Info("Alert: {}", key);
 }
 
-std::string WidgetServices::GetString(const std::string& key) { return getString ? getString(key) : key; }
+std::string WidgetServices::GetString(const std::string& key) {
+    return getString ? getString(key) : Localization::GetString(key);
+}
 
 int64_t WidgetServices::CurrentTime() {
     if (currentTime) return currentTime();
-    return engine::Engine::HasCurrent() ? engine::Engine::Current().WallTicks() : 0;
+    return GameUtil::GetCurrentTime().Ticks();
 }
 
 int64_t WidgetServices::Balance(RESOURCE_TYPE type) { return balance ? balance(type) : 0; }
@@ -59,12 +68,8 @@ bool WidgetServices::HasProduct(const std::string& productCode) { return hasProd
 
 void WidgetServices::Reset() {
     playSound = {};
-    spriteName = {};
     showAlertByKey = {};
     getString = {};
-    getFont = {};
-    addTextObject = {};
-    removeTextObject = {};
     currentTime = {};
     balance = {};
     hasBattleMap = {};

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/LevelProgressBar.h"
-#include "foundation/LocalizationText.h"
 #include "foundation/NotifyIcon.h"
 #include "foundation/NumberTx.h"
 #include "foundation/ProgressBar.h"
@@ -199,18 +198,6 @@ TEST_F(BarTest, ANumberRollsThroughCompactValuesAndEndsExactly) {
     number.useChangeFx = false;
     number.SetValue(1234);
     EXPECT_EQ(text.Text(), "1.23K");
-}
-
-TEST_F(BarTest, ALocalisedLabelFillsItselfOnItsFirstFrame) {
-    WidgetServices::getString = [](const std::string& key) { return key == "HELLO" ? std::string("Hi there") : key; };
-    SceneObject& o = Make("Title");
-    auto& text = o.AddComponent<Label>();
-    o.AddComponent<LocalizationText>().textId = "HELLO";
-    auto& missing = Make("Other").AddComponent<Label>();
-    missing.Owner().AddComponent<LocalizationText>().textId = "NO_SUCH_KEY";
-    Step();
-    EXPECT_EQ(text.Text(), "Hi there");
-    EXPECT_EQ(missing.Text(), "NO_SUCH_KEY");
 }
 
 struct DotTest : WidgetFixture {

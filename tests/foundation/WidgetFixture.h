@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/Localization.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -31,6 +32,7 @@ struct WidgetFixture : ::testing::Test {
         // Rows and cells are copied, and a copy needs every type of the original registered.
         engine::RegisterUiComponents();
         engine::RegisterTextComponents();
+        RegisterLocalizationComponents();
         RegisterWidgetComponents();
         engine::SceneObject::Create("Runner").AddComponent<CoroutineUtil>();
         ui.SetViewport({0, 0, 1080, 1920});
