@@ -11,6 +11,7 @@
 #include "foundation/ButtonUtilities.h"
 #include "foundation/HoldToClickButton.h"
 #include "foundation/LockButton.h"
+#include "foundation/MapStageItem.h"
 #include "foundation/ResourceButton.h"
 #include "foundation/VideoButton.h"
 
@@ -152,6 +153,57 @@ TEST_F(HoldTest, ALockedOrGatedButtonDoesNotRepeat) {
     Tell(&other, false);
     HoldFor(0.3);
     EXPECT_GT(clicks, before);
+}
+
+TEST_F(ButtonTest, PressedLabelsGreyAndALongPressSwallowsItsClick) {
+    SceneObject& o = MakeButton("Buy");
+    std::vector<Label*> labels;
+    for (int i = 0; i < 3; ++i) labels.push_back(&Make("Text", {}, {50, 20}, &o).AddComponent<Label>());
+    auto& text = o.AddComponent<ButtonWithText>();
+    auto& drag = o.AddComponent<ButtonNonClickWhenDrag>();
+    int clicks = 0;
+    drag.onClick.Add([&] { ++clicks; });
+    PointerEvent e;
+    const float grey = 220.f / 255.f;
+    struct Case {
+        int number;
+        int greyed;
+    };
+    for (const Case c : {Case{0, 1}, Case{2, 2}, Case{-1, 0}}) {
+        text.TextObjectNumber = c.number;
+        text.OnPointerDown(e);
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(labels[i]->color.r, i < c.greyed ? grey : 1.f) << c.number;
+        text.OnPointerUp(e);
+        EXPECT_FLOAT_EQ(labels[0]->color.r, 1);
+    }
+
+    drag.OnPointerDown(e);
+    Steps(20);
+    drag.OnPointerUp(e);
+    drag.OnPointerClick(e);
+    drag.OnPointerDown(e);
+    Steps(40);
+    drag.OnPointerUp(e);
+    drag.OnPointerClick(e);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(drag.IsHolding());
+}
+
+TEST_F(ButtonTest, AStageCardShowsItsPictureAndNumber) {
+    WidgetServices::getString = [](const std::string& key) {
+        return key == "HOME_STAGE_NUMBER" ? std::string("Stage {0}") : key;
+    };
+    MapStageItem::gameMode = [] { return 2; };
+    SceneObject& o = MakeButton("Card");
+    auto& card = o.AddComponent<MapStageItem>();
+    card.stageImg = &Make("Picture", {}, {10, 10}, &o).AddComponent<Image>();
+    card.stageTx = &Make("Stage", {}, {10, 10}, &o).AddComponent<Label>();
+    card.desTx = &Make("Des", {}, {10, 10}, &o).AddComponent<Label>();
+    card.SetData(MapStageItemData{1, 3});
+    EXPECT_EQ(card.stageImg->sprite, "Mapstage3");
+    EXPECT_EQ(card.stageTx->Text(), "Stage 3");
+    EXPECT_EQ(card.desTx->Text(), "HOME_STAGE_DES_2");
+    MapStageItem::gameMode = {};
 }
 
 TEST_F(ButtonTest, AHoldToClickWithoutAButtonStaysOff) {
