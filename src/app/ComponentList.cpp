@@ -2,6 +2,7 @@
 
 #include "app/Showcase.h"
 
+#include "data/Localization.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
@@ -26,6 +27,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterAudioComponents();
+    RegisterLocalizationComponents();
     RegisterWidgetComponents();
     using engine::ComponentTypes;
     ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
