@@ -97,6 +97,11 @@ struct HoldTest : ButtonTest {
         hold = &object->AddComponent<HoldToClickButton>();
         hold->onRelease = [this](int n) { released.push_back(n); };
     }
+    // The engine outlives this fixture's members and ends a hold still held as it goes.
+    void TearDown() override {
+        hold->onRelease = {};
+        ButtonTest::TearDown();
+    }
     void Press() {
         PointerEvent e;
         hold->OnPointerDown(e);
