@@ -17,6 +17,7 @@
 #include "foundation/ViewComponents.h"
 #include "rules/GameController.h"
 #include "screens/BootPopups.h"
+#include "foundation/WidgetComponents.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterAudioComponents();
+    RegisterWidgetComponents();
     using engine::ComponentTypes;
     ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
