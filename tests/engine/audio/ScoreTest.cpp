@@ -104,15 +104,17 @@ TEST(Score, TheLastNoteRingsOnOverTheBeginningWhenLooped) {
     EXPECT_LT(jump, 2000);
 }
 
-TEST(Score, TheHomeLoopBakesAndIsKeptWhenUnchanged) {
+TEST(Score, TheGamesMusicBakesAndIsKeptWhenUnchanged) {
     TempDir baked("music-bake");
     std::vector<std::string> errors, remade;
     ASSERT_TRUE(BakeMusic(ContentDir(), baked.path, errors, &remade)) << (errors.empty() ? "" : errors[0]);
-    EXPECT_EQ(remade, (std::vector<std::string>{"home"}));
-    const auto pcm = ReadWav(baked.path / "music" / "home.wav");
-    ASSERT_TRUE(pcm);
-    EXPECT_GT(Rms(pcm->samples, 0, pcm->Frames(), 2), 0.03);
-    EXPECT_LT(Peak(pcm->samples), 32767);
+    EXPECT_EQ(remade, (std::vector<std::string>{"battle", "home"}));
+    for (const char* name : {"battle", "home"}) {
+        const auto pcm = ReadWav(baked.path / "music" / (std::string(name) + ".wav"));
+        ASSERT_TRUE(pcm) << name;
+        EXPECT_GT(Rms(pcm->samples, 0, pcm->Frames(), 2), 0.03) << name;
+        EXPECT_LT(Peak(pcm->samples), 32767) << name;
+    }
     remade.clear();
     ASSERT_TRUE(BakeMusic(ContentDir(), baked.path, errors, &remade));
     EXPECT_TRUE(remade.empty());
