@@ -2,6 +2,8 @@
 
 #include "app/Showcase.h"
 
+#include "data/ConfigManager.h"
+#include "data/DataManager.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
@@ -12,6 +14,7 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/MyBezierCurve.h"
 #include "foundation/QueueTasks.h"
+#include "services/BackendManager.h"
 
 namespace app {
 
@@ -30,6 +33,9 @@ void RegisterAllComponents() {
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
     ComponentTypes::Register<QueueTasks>("QueueTasks");
     ComponentTypes::Register<Showcase>("Showcase");
+    ComponentTypes::Register<ConfigManager>("ConfigManager");
+    ComponentTypes::Register<DataManager>("DataManager");
+    ComponentTypes::Register<BackendManager>("BackendManager");
 }
 
 }  // namespace app
