@@ -72,6 +72,8 @@ struct TitleCase {
     int cachedVersion;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
 struct RemoteConfig : ConfigManagerFixture, ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(RemoteConfig, OnlyAWholeNewerDocumentForThisGameIsUsedAndCached) {

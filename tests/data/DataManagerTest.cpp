@@ -43,6 +43,8 @@ struct ChoiceCase {
     bool localSetAside;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
 struct CloudChoice : DataManagerFixture, ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(CloudChoice, TheBootKeepsTheRightCopyAndWritesItToBothSides) {
