@@ -2,8 +2,9 @@
 
 #include "app/Showcase.h"
 
-#include "data/ConfigManager.h"
 #include "data/DataManager.h"
+#include "data/GameLoadManager.h"
+#include "data/Localization.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
@@ -14,6 +15,9 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/MyBezierCurve.h"
 #include "foundation/QueueTasks.h"
+#include "foundation/ViewComponents.h"
+#include "rules/GameController.h"
+#include "screens/BootPopups.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -33,9 +37,15 @@ void RegisterAllComponents() {
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
     ComponentTypes::Register<QueueTasks>("QueueTasks");
     ComponentTypes::Register<Showcase>("Showcase");
-    ComponentTypes::Register<ConfigManager>("ConfigManager");
-    ComponentTypes::Register<DataManager>("DataManager");
-    ComponentTypes::Register<BackendManager>("BackendManager");
+    RegisterLocalizationComponents();
+    RegisterViewComponents();
+    RegisterBootComponents();
+    RegisterGameControllerComponents();
+    RegisterBootPopupComponents();
+    UseSceneBootSteps();
+    // The managers bind the boot steps they own, over the scene's.
+    RegisterDataComponents();
+    RegisterBackendComponents();
 }
 
 }  // namespace app

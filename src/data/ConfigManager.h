@@ -11,13 +11,11 @@
 #include <string>
 
 #include "data/ConfigHelper.h"
+#include "data/ConfigTypes.h"
 #include "data/GameConfig.h"
 #include "data/IOUtilities.h"
 #include "engine/core/Fields.h"
 #include "foundation/MonoSingleton.h"
-
-enum class CONFIG_SOURCE { LOCAL = 0, BACKEND = 1 };
-enum class CONFIG_TYPE { CURRENT = 0, TEST = 1 };
 
 // What the boot tells the manager, and the popup it may need. Class-level so the app and the boot
 // can set it before and across scene loads.

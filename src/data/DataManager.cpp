@@ -4,15 +4,25 @@
 #include <map>
 
 #include "data/Common.h"
+#include "data/ConfigManager.h"
+#include "data/GameLoadManager.h"
 #include "data/GameUtil.h"
 #include "data/IOUtilities.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "foundation/AlertMessagePopup.h"
+#include "foundation/ConfirmPopup.h"
 #include "platform/Folders.h"
 #include "platform/Preferences.h"
 #include "platform/SecureFile.h"
+#include "rules/GameController.h"
 #include "services/BackendManager.h"
 
 namespace Log = engine::Log;
+
+namespace {
+constexpr float kAlertSeconds = 3;
+}  // namespace
 
 DataManagerSetup& DataManager::Setup() {
     static DataManagerSetup setup;
@@ -169,8 +179,8 @@ void DataManager::Init(Callback onComplete, Callback onCloudReadFail) {
 void DataManager::ChooseCopy(UserData cloud, const Callback& onComplete) {
     Log::Info("DataManager Init (userData.timeStamp|userCloudData.timeStamp):{}|{}", userData.timeStamp,
               cloud.timeStamp);
-    platform::Preferences* preferences = Setup().preferences;
-    const bool lastRanOffline = preferences && preferences->HasKey(Common::PLAYER_PREFER_OFFLINE);
+    platform::Preferences preferences = platform::Preferences::Open(platform::Folders::Current());
+    const bool lastRanOffline = preferences.HasKey(Common::PLAYER_PREFER_OFFLINE);
     // A damaged file was replaced by a new save: whatever the cloud holds is the player's.
     bool useLocal = !localDamaged_ && (cloud.timeStamp < userData.timeStamp || lastRanOffline);
     // A save begun offline on a wiped or new device is another game than the cloud's; when the
@@ -195,9 +205,9 @@ void DataManager::ChooseCopy(UserData cloud, const Callback& onComplete) {
     if (onComplete) onComplete();
     if (Setup().setOfflineMode) {
         Setup().setOfflineMode(false);
-    } else if (preferences && lastRanOffline) {
-        preferences->DeleteKey(Common::PLAYER_PREFER_OFFLINE);
-        preferences->Save();
+    } else if (lastRanOffline) {
+        preferences.DeleteKey(Common::PLAYER_PREFER_OFFLINE);
+        preferences.Save();
     }
 }
 
@@ -209,4 +219,55 @@ void DataManager::AddUserDataChangeListener(UserDataChangeObserver& listener) {
 
 void DataManager::RemoveUserDataChangeListener(UserDataChangeObserver& listener) {
     UserDataChangeListeners::Remove(listener);
+}
+
+void RegisterDataComponents() {
+    engine::ComponentTypes::Register<DataManager>("DataManager");
+    engine::ComponentTypes::Register<ConfigManager>("ConfigManager");
+
+    DataManagerSetup data;
+    data.showAlert = [](const std::string& key) {
+        if (auto alert = AlertMessagePopup::Instance()) alert->ShowByKey(key, kAlertSeconds);
+    };
+    data.setOfflineMode = [](bool offline) {
+        if (auto controller = GameController::Instance()) controller->SetOfflineMode(offline);
+    };
+    DataManager::Configure(std::move(data));
+
+    ConfigManagerSetup config;
+    config.showUpdatePopup = [](const std::string& title, const std::string& text, std::function<void()> accept) {
+        if (auto popup = ConfirmPopup::Instance()) popup->Show(title, text, std::move(accept), false, false);
+    };
+    ConfigManager::Configure(std::move(config));
+
+    GameLoadManager::Steps& s = GameLoadManager::GetSteps();
+    s.dataPreInit = [] { DataManager::PreInit(); };
+    s.takeConfigSource = [] {
+        auto controller = GameController::Instance();
+        auto manager = ConfigManager::Instance();
+        if (!controller || !manager) return;
+        manager->configSource = controller->configSource;
+        manager->configType = controller->configType;
+        ConfigManager::Setup().gameVersion = controller->GamerVer;
+    };
+    s.processLocalConfig = [] {
+        ConfigManager::Setup().gameVersionUp = GameLoadManager::gameVersionUp;
+        if (auto manager = ConfigManager::Instance()) manager->ProcessLocalConfig();
+    };
+    s.dataInit = [](GameLoadManager::Action onDone) {
+        DataManager::Init(std::move(onDone), [] {
+            if (auto boot = GameLoadManager::Instance()) boot->CannotConnectPopup();
+        });
+    };
+    s.configInit = [](GameLoadManager::Action onDone) {
+        // The data step may have just found that the game was updated.
+        ConfigManager::Setup().gameVersionUp = GameLoadManager::gameVersionUp;
+        if (auto manager = ConfigManager::Instance())
+            manager->Init(std::move(onDone));
+        else if (onDone)
+            onDone();
+    };
+    s.openGameCount = [] { return static_cast<int>(DataManager::userData.gameStatistic.openGameCount); };
+    s.saveGameVer = [] { return DataManager::userData.gameVer; };
+    s.saveLanguageIndex = [] { return DataManager::userData.settingData.languageIndex; };
 }

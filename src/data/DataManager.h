@@ -16,13 +16,8 @@
 #include "engine/core/Fields.h"
 #include "foundation/MonoSingleton.h"
 
-namespace platform {
-class Preferences;
-}
-
 // What the manager needs from the app. Unset hooks fall back to the log.
 struct DataManagerSetup {
-    platform::Preferences* preferences = nullptr;  // owned by the app
     // The short alert, by localisation key.
     std::function<void(const std::string& key)> showAlert;
     // The game controller's offline switch; unset, the manager drops the "offlinemode" key itself.
@@ -92,3 +87,7 @@ private:
     static inline int cloudReadSerial_ = 0;
     static inline bool cloudReadOpen_ = false;
 };
+
+// Registers the data and configuration managers and binds the boot steps they own (local and
+// cloud save, configuration source and check) and the alerts and popups they show.
+void RegisterDataComponents();

@@ -3,9 +3,15 @@
 #include "backend/Errors.h"
 #include "data/Common.h"
 #include "data/DataManager.h"
+#include "data/GameLoadManager.h"
+#include "data/GameUtil.h"
 #include "data/IOUtilities.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "foundation/DetailInfoPopup.h"
+#include "platform/Folders.h"
 #include "platform/Preferences.h"
+#include "rules/GameController.h"
 
 namespace Log = engine::Log;
 using engine::Ref;
@@ -97,7 +103,7 @@ void BackendManager::Login(LOGIN_TYPE type, std::function<void(bool)> onBackendL
     const BackendSetup& setup = Setup();
     if (type == LOGIN_TYPE::EMAIL) {
         const std::string email =
-            setup.preferences ? setup.preferences->GetString(Common::PLAYER_PREFER_EMAIL) : std::string();
+            platform::Preferences::Open(platform::Folders::Current()).GetString(Common::PLAYER_PREFER_EMAIL);
         const std::string password = setup.readPassword ? setup.readPassword() : std::string();
         client->LoginWithEmail(email, password, true, done, fail);
     } else {
@@ -133,10 +139,9 @@ void BackendManager::GetAccountInfo() {
             if (!self) return;
             self->accountInfo = account;
             const BackendSetup& setup = Setup();
-            if (setup.preferences) {
-                setup.preferences->SetString(Common::PLAYER_PREFER_BACKEND_ID, account.accountId);
-                setup.preferences->Save();
-            }
+            platform::Preferences preferences = platform::Preferences::Open(platform::Folders::Current());
+            preferences.SetString(Common::PLAYER_PREFER_BACKEND_ID, account.accountId);
+            preferences.Save();
             if (setup.onAccountInfo) setup.onAccountInfo(account);
         },
         fail);
@@ -509,4 +514,49 @@ void BackendManager::UnlinkCustomID(Callback onSuccess, Callback onFail) {
             if (self->onUnlinkDeviceIDSuccess) self->onUnlinkDeviceIDSuccess();
         },
         fail);
+}
+
+void RegisterBackendComponents() {
+    engine::ComponentTypes::Register<BackendManager>("BackendManager");
+
+    BackendSetup& setup = BackendManager::Setup();
+    setup.showDetail = [](const std::string& title, const std::string& content) {
+        if (auto popup = DetailInfoPopup::Instance()) popup->Show(title, content);
+    };
+    setup.onAccountInfo = [](const platform::BackendAccount& account) {
+        if (auto controller = GameController::Instance()) controller->SetBackendID(account.accountId);
+    };
+
+    GameUtil::SetServerTimeSource([](GameUtil::ServerTimeAnswer onTime, std::function<void()> onFail) {
+        auto backend = BackendManager::Instance();
+        if (!backend) {
+            if (onFail) onFail();
+            return;
+        }
+        backend->GetServerTime(std::move(onTime), std::move(onFail));
+    });
+
+    GameLoadManager::Steps& s = GameLoadManager::GetSteps();
+    s.hasStoredEmail = [] {
+        return platform::Preferences::Open(platform::Folders::Current()).HasKey(Common::PLAYER_PREFER_EMAIL);
+    };
+    s.login = [](LOGIN_TYPE type, GameLoadManager::Action onSuccess, std::function<void(BACKEND_ERROR)> onError) {
+        auto backend = BackendManager::Instance();
+        if (!backend) {
+            if (onError) onError(BACKEND_ERROR::COMMON);
+            return;
+        }
+        backend->Login(
+            type,
+            [onSuccess](bool) {
+                if (onSuccess) onSuccess();
+            },
+            std::move(onError));
+    };
+    s.getAccountInfo = [] {
+        if (auto backend = BackendManager::Instance()) backend->GetAccountInfo();
+    };
+    s.checkLocalTimeOffset = [](GameLoadManager::Action onComplete, GameLoadManager::Action onFail) {
+        GameUtil::CheckLocalTimeOffset(std::move(onComplete), std::move(onFail));
+    };
 }

@@ -13,30 +13,24 @@
 
 #include "data/BackendRecords.h"
 #include "data/DateTime.h"
+#include "data/LoginTypes.h"
 #include "data/ProgressTypes.h"
 #include "data/UserData.h"
 #include "engine/core/Fields.h"
 #include "foundation/MonoSingleton.h"
 #include "platform/BackendClient.h"
 
-namespace platform {
-class Preferences;
-}
-
-enum class LOGIN_TYPE { DEVICE_ID = 0, SOCIAL = 1, EMAIL = 2 };
-enum class BACKEND_ERROR { COMMON = 0, EMAIL_USED = 1, WRONG_PASS = 2, INVALID_PASS = 3, ACCOUNT_NOT_FOUND = 4 };
 enum class SOCIAL_LINK_ERROR { ALREADY_LINKED = 0, ALREADY_CLAIM = 1 };
 
 using BackendError = platform::BackendError;
 
-// What the manager needs from the app: the client, where the logins are remembered, and the few
-// places it tells the rest of the game about. Class-level, because the app sets it up before the
+// What the manager needs from the app: the client, the device's identity, and the few places it
+// tells the rest of the game about. Class-level, because the app sets it up before the
 // main scene makes the manager, and a reload of the scene keeps it.
 struct BackendSetup {
     platform::BackendClient* client = nullptr;  // owned by the app; outlives every scene
-    platform::Preferences* preferences = nullptr;
-    std::string deviceId;  // the custom identifier of the device login
-    std::string titleId;   // sent with the account-recovery e-mail
+    std::string deviceId;                       // the custom identifier of the device login
+    std::string titleId;                        // sent with the account-recovery e-mail
     // The e-mail login's password from the credential store; empty when there is none.
     std::function<std::string()> readPassword;
     // The detail popup, for records that do not decode.
@@ -137,3 +131,7 @@ private:
     Callback onGetTitleDataFail_;
     int emailSerial_ = 0;
 };
+
+// Registers the backend manager and binds the boot's login, account and server-time steps and the
+// popups it shows to it.
+void RegisterBackendComponents();

@@ -49,7 +49,7 @@ struct CloudChoice : DataManagerFixture, ::testing::WithParamInterface<ChoiceCas
 
 TEST_P(CloudChoice, TheBootKeepsTheRightCopyAndWritesItToBothSides) {
     const ChoiceCase& c = GetParam();
-    if (c.lastRanOffline) preferences->SetInt(Common::PLAYER_PREFER_OFFLINE, 1);
+    if (c.lastRanOffline) SetPref(Common::PLAYER_PREFER_OFFLINE, "1");
     BootWith(c.local);
     PutCloudCopy(c.cloud);
     Choose();
@@ -61,7 +61,7 @@ TEST_P(CloudChoice, TheBootKeepsTheRightCopyAndWritesItToBothSides) {
     ASSERT_TRUE(cloud);
     EXPECT_EQ(cloud->gold, c.winnerGold);
     EXPECT_EQ(DamagedCount(), c.localSetAside ? 1 : 0);
-    EXPECT_FALSE(preferences->HasKey(Common::PLAYER_PREFER_OFFLINE));
+    EXPECT_FALSE(Prefs().HasKey(Common::PLAYER_PREFER_OFFLINE));
 }
 
 // Saves by (stamp, gold, start of play, best level).
@@ -114,7 +114,7 @@ TEST_F(DataManagerFixture, AnUnreadableSaveIsSetAsideAndTheCloudCopyTakesOver) {
     const std::string garbage = "not a save at all";
     { std::ofstream(SavePath(), std::ios::binary) << garbage; }
     // Even a last offline run must not let the stand-in new save overwrite the cloud.
-    preferences->SetInt(Common::PLAYER_PREFER_OFFLINE, 1);
+    SetPref(Common::PLAYER_PREFER_OFFLINE, "1");
     DataManager::PreInit();
     EXPECT_TRUE(DataManager::LocalSaveWasDamaged());
     EXPECT_EQ(alerts, std::vector<std::string>{DataManager::ALERT_SAVE_DAMAGED});

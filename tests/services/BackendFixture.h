@@ -34,7 +34,6 @@ struct BackendFixture : ::testing::Test {
     engine::Engine engine{clock};
     std::map<std::string, std::string> titleData = {{"configVerAndroid", "61"}};
     std::unique_ptr<platform::EmbeddedBackend> client;
-    std::unique_ptr<platform::Preferences> preferences;
     std::vector<std::string> alerts;
     std::vector<std::pair<std::string, std::string>> details;
     engine::Ref<BackendManager> backend;
@@ -44,7 +43,6 @@ struct BackendFixture : ::testing::Test {
     void SetUp() override {
         platform::Folders::Use(platform::Folders::UnderRoot(root.Path()));
         engine.AddService<engine::Resources>(std::string(TILVARO_TEST_DATA) + "/data", "");
-        preferences = std::make_unique<platform::Preferences>(root / "prefs.json", root / "prefs-damaged");
     }
     void TearDown() override {
         platform::SecureFile::SetFailureHook({});
@@ -65,20 +63,25 @@ struct BackendFixture : ::testing::Test {
         client = std::make_unique<platform::EmbeddedBackend>(engine, settings);
         BackendSetup setup;
         setup.client = client.get();
-        setup.preferences = preferences.get();
         setup.deviceId = "device-1";
         setup.showDetail = [this](const std::string& title, const std::string& text) {
             details.emplace_back(title, text);
         };
         BackendManager::Configure(setup);
         DataManagerSetup dataSetup;
-        dataSetup.preferences = preferences.get();
         dataSetup.showAlert = [this](const std::string& key) { alerts.push_back(key); };
         DataManager::Configure(dataSetup);
         engine::SceneObject& managers = engine::SceneObject::Create("Managers");
         backend = &managers.AddComponent<BackendManager>();
         data = &managers.AddComponent<DataManager>();
         config = &managers.AddComponent<ConfigManager>();
+    }
+
+    static platform::Preferences Prefs() { return platform::Preferences::Open(platform::Folders::Current()); }
+    static void SetPref(const std::string& key, const std::string& value) {
+        platform::Preferences p = Prefs();
+        p.SetString(key, value);
+        p.Save();
     }
 
     void Frame(double seconds = 1.0 / 60) {

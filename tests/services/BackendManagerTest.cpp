@@ -56,7 +56,7 @@ TEST_F(BackendManagerFixture, TheEmailLoginUsesTheStoredAddressAndTheCredentialS
     backend->AddEmail(
         "rosa@example.org", "secret-pass", [&] { added = true; }, [](BackendError e) { ADD_FAILURE() << e.name; });
     ASSERT_TRUE(FramesUntil([&] { return added; }));
-    preferences->SetString(Common::PLAYER_PREFER_EMAIL, "rosa@example.org");
+    SetPref(Common::PLAYER_PREFER_EMAIL, "rosa@example.org");
     std::string password = "secret-pass";
     BackendManager::Setup().readPassword = [&] { return password; };
     EXPECT_EQ(BootLogin(LOGIN_TYPE::EMAIL), (std::variant<bool, BACKEND_ERROR>(false)));
@@ -150,7 +150,7 @@ TEST_F(BackendManagerFixture, LeaderboardRowsNameThePlayerAndMarkTheirOwnRow) {
     BackendManager::Setup().onAccountInfo = [&](const platform::BackendAccount& a) { toldId = a.accountId; };
     backend->GetAccountInfo();
     ASSERT_TRUE(FramesUntil([&] { return toldId.has_value(); }));
-    EXPECT_EQ(preferences->GetString(Common::PLAYER_PREFER_BACKEND_ID), *toldId);
+    EXPECT_EQ(Prefs().GetString(Common::PLAYER_PREFER_BACKEND_ID), *toldId);
 
     rows.reset();
     backend->GetLeaderBoard(LEADER_BOARD::ZOMBIE_KILL, onRows, -1);
