@@ -16,6 +16,7 @@
 #include "foundation/MyBezierCurve.h"
 #include "foundation/QueueTasks.h"
 #include "foundation/ViewComponents.h"
+#include "foundation/WidgetComponents.h"
 #include "rules/GameController.h"
 #include "screens/BootPopups.h"
 #include "services/BackendManager.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterAudioComponents();
+    RegisterWidgetComponents();
     using engine::ComponentTypes;
     ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
