@@ -2,7 +2,7 @@
 // cards of the selected set buff which attributes. A saved card or set the configuration lacks is
 // passed over rather than trusted as an index.
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 
 #include "data/ConfigHelper.h"
 #include "data/EnumName.h"
@@ -49,10 +49,11 @@ void ResizeSets(int slots) {
     for (CardSetData& set : Cards().cardSetData) set.SetSlotCount(slots);
 }
 
+// Seven significant digits, trailing zeros dropped: 0.3 x 100 shows as 30, not 30.000002.
 std::string FloatText(float value) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    return buffer;
 }
 
 }  // namespace
