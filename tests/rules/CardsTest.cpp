@@ -6,15 +6,17 @@ struct CardsTest : RulesFixture {
     CardsTest() {
         SetCard(ALL_ATK, Card(CARD_BUFF_TARGET::WEAPON, CARD_BUFF_TYPE::ADD_PERCENT, ATTRIBUTE::ATK, {0.25f, 0.5f},
                               WEAPON_TYPE::ALL));
-        SetCard(PISTOL_ATK, Card(CARD_BUFF_TARGET::WEAPON, CARD_BUFF_TYPE::ADD, ATTRIBUTE::ATK, {5, 6, 7},
-                                 WEAPON_TYPE::PISTOL));
-        SetCard(DRONE_ATK, Card(CARD_BUFF_TARGET::GADGET, CARD_BUFF_TYPE::ADD, ATTRIBUTE::ATK, {1},
-                                WEAPON_TYPE::NONE, GADGET_TYPE::DRONE));
+        SetCard(PISTOL_ATK,
+                Card(CARD_BUFF_TARGET::WEAPON, CARD_BUFF_TYPE::ADD, ATTRIBUTE::ATK, {5, 6, 7}, WEAPON_TYPE::PISTOL));
+        SetCard(DRONE_ATK, Card(CARD_BUFF_TARGET::GADGET, CARD_BUFF_TYPE::ADD, ATTRIBUTE::ATK, {1}, WEAPON_TYPE::NONE,
+                                GADGET_TYPE::DRONE));
         SetCard(WEAK_RAGE, Card(CARD_BUFF_TARGET::VEHICLE, CARD_BUFF_TYPE::SPECIAL_ABILITY, ATTRIBUTE::NONE, {0.3f}));
         CardCfg().gdForFirstCard = {V_HP};
         GamePlayUtil::FixCardFunctionData();
     }
-    std::vector<std::string>& Set(int i = 0) { return user.cardFunctionData.cardSetData[static_cast<std::size_t>(i)].cardsList; }
+    std::vector<std::string>& Set(int i = 0) {
+        return user.cardFunctionData.cardSetData[static_cast<std::size_t>(i)].cardsList;
+    }
 };
 
 TEST_F(CardsTest, RollPoolFollowsWhatThePlayerOwns) {
@@ -80,7 +82,7 @@ TEST_F(CardsTest, EquippingMovesWithinASet) {
     GamePlayUtil::AddCard(PISTOL_ATK, 1);
     user.cardFunctionData.cardSlot = 2;
     GamePlayUtil::FixCardFunctionData();
-    EXPECT_FALSE(GamePlayUtil::EquipCard(V_HP, -1, -1));  // not owned
+    EXPECT_FALSE(GamePlayUtil::EquipCard(V_HP, -1, -1));    // not owned
     EXPECT_FALSE(GamePlayUtil::EquipCard(ALL_ATK, 2, -1));  // no such set
     EXPECT_FALSE(GamePlayUtil::EquipCard(ALL_ATK, -1, 2));  // no such slot
     EXPECT_TRUE(GamePlayUtil::EquipCard(ALL_ATK, -1, 1));

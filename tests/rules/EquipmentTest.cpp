@@ -57,10 +57,10 @@ TEST_F(EquipmentTest, GrowingTheSlotRowKeepsAGadgetInTheFirstSlot) {
     struct Case {
         std::vector<std::string> before, after;
     };
-    for (const Case& c : {Case{{}, {"", "lock", "lock", "lock"}},
-                          Case{{"G_Drone", ""}, {"G_Drone", "", "lock", "lock"}},
-                          Case{{"lock"}, {"", "lock", "lock", "lock"}},
-                          Case{{"G_Drone", "", "", "lock"}, {"G_Drone", "", "", "lock"}}}) {
+    for (const Case& c :
+         {Case{{}, {"", "lock", "lock", "lock"}}, Case{{"G_Drone", ""}, {"G_Drone", "", "lock", "lock"}},
+          Case{{"lock"}, {"", "lock", "lock", "lock"}},
+          Case{{"G_Drone", "", "", "lock"}, {"G_Drone", "", "", "lock"}}}) {
         user.assetData.gadgetSlots = c.before;
         GamePlayUtil::CheckInitGara();
         EXPECT_EQ(user.assetData.gadgetSlots, c.after);

@@ -54,7 +54,8 @@ TEST_F(UnitStatsTest, VehicleAndPlayerWideRecords) {
     EXPECT_EQ(v.atkType, ATACK_TYPE::MELEE);
     EXPECT_EQ(v.attackDamage, 0);
     EXPECT_EQ(v.moveSpeed, 1.5f);
-    for (const UnitInfo& u : {v, GamePlayUtil::BuildWeaponInfo("W_Gun"), GamePlayUtil::BuildEnemyInfo("Z_Walker", 1, 1)})
+    for (const UnitInfo& u :
+         {v, GamePlayUtil::BuildWeaponInfo("W_Gun"), GamePlayUtil::BuildEnemyInfo("Z_Walker", 1, 1)})
         EXPECT_EQ(u.deadHitChance + u.stunChance + u.stunTime + u.slowTime + u.knockChance, 0);
 
     Gp().commonAttCfg.set(START_COIN, Curve(25));
