@@ -17,7 +17,6 @@
 #include "data/IntPos.h"
 #include "data/ItemTypes.h"
 #include "data/UserData.h"
-#include "engine/core/Object.h"
 #include "rules/AllyAttChangeObserver.h"
 #include "rules/AttButtonData.h"
 #include "rules/CardItemData.h"

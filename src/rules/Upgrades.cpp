@@ -4,6 +4,7 @@
 
 #include "data/ConfigHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "foundation/SafeMath.h"
 #include "rules/AttributeLevels.h"
 #include "rules/GamePlayUtil.h"

@@ -33,6 +33,7 @@
 #include "foundation/UIManager.h"
 #include "foundation/UIPanelSingleton.h"
 #include "foundation/ViewComponents.h"
+#include "screens/BootPopups.h"
 
 namespace views::test {
 
@@ -75,6 +76,7 @@ inline void RegisterTestViews() {
     engine::RegisterAnimationComponents();
     engine::RegisterRenderComponents();
     RegisterViewComponents();
+    RegisterBootPopupComponents();  // the popup folder holds the boot popups too
     ComponentTypes::Register<QueueTasks>("QueueTasks");
     ComponentTypes::Register<HomeScreen>("HomeScreen");
     ComponentTypes::Register<GarageScreen>("GarageScreen");
