@@ -1,0 +1,94 @@
+// The store's claims: free gems at an interval, and packs, which grant their contents and switch
+// on what owning them changes.
+#include "data/ConfigHelper.h"
+#include "data/GameUtil.h"
+#include "data/ProductCodeName.h"
+#include "engine/core/Log.h"
+#include "foundation/SafeMath.h"
+#include "rules/GamePlayUtil.h"
+
+namespace {
+constexpr const char* kStoreNotificationId = "291919";
+}
+
+void GamePlayUtil::BuyProduct(const std::string& productCodeName) {
+    if (productCodeName != ProductCodeName::GEM_FREE) {
+        ClaimProduct(productCodeName);
+        return;
+    }
+    if (!IsCanClaimFreeStore()) {
+        if (hooks.alert) hooks.alert("ALERT_FREE_STORE_NOT_READY");
+        return;
+    }
+    const ShopConfig& shop = ConfigHelper::Config().monetizeCfg.shopConfig;
+    RewardConfig reward;
+    reward.gem = shop.freeGem;
+    GetResourceReward(&reward, true);
+    if (hooks.scheduleNotify) {
+        const int64_t seconds = static_cast<int64_t>(shop.hoursForFree * 3600.f);
+        hooks.scheduleNotify(kStoreNotificationId, "SYSTEM_NOTI_GEM_STORE", seconds, true);
+    }
+    SetClaimFreeStore();
+    SaveLocal(true);
+}
+
+bool GamePlayUtil::ClaimProduct(const std::string& productCode) {
+    const ProductConfig* config = ConfigHelper::GetProductConfigByCodeName(productCode);
+    if (!config) {
+        // A store that offers what the document does not describe grants nothing rather than guess.
+        engine::Log::Error("ClaimProduct unknown product: {}", productCode);
+        return false;
+    }
+    if (productCode == ProductCodeName::GEM_FREE) return true;
+    const PRODUCT_TYPE type = config->GetProductType();
+    const bool newlyOwned = type == PRODUCT_TYPE::NonConsumable && SetOwnProduct(productCode);
+    const bool goldPack = ProductCodeName::IsGoldPack(productCode);
+    if (productCode == ProductCodeName::REMOVE_ADS || goldPack) {
+        if (hooks.hideBanner) hooks.hideBanner();
+        isNoAds = true;
+    }
+    if (goldPack) UpdateGoldMulti();
+    UserData& data = Data();
+    if (newlyOwned && productCode == ProductCodeName::CARD_SLOT) {
+        data.cardFunctionData.isHaveIapSlot = true;
+        data.cardFunctionData.cardSlot += 1;
+    }
+    const bool grants = type == PRODUCT_TYPE::Consumable || newlyOwned;
+    if (grants) {
+        const RewardConfig copy = config->reward;
+        GetResourceReward(&copy, true);
+        if (hooks.alert) hooks.alert("ALERT_IAP_SUCCESS");
+    }
+    if (hooks.playSound) hooks.playSound("buySuccess");
+    if (grants) data.gameStatistic.purchaseCount += 1;
+    if (hooks.logEvent) hooks.logEvent("IAPSuccess");
+    // Upload, then save locally with notice.
+    if (hooks.saveCloud) hooks.saveCloud();
+    SaveLocal(true);
+    return true;
+}
+
+bool GamePlayUtil::IsCanClaimFreeStore() { return IsUnlockStore() && GetStoreFreeRemainTime() < 0; }
+
+void GamePlayUtil::SetClaimFreeStore() {
+    UserData& data = Data();
+    data.progressData.lastTimeClaimStore = GameUtil::GetCurrentTime().Ticks();
+    data.gameStatistic.storeFreeGem =
+        SafeMath::Add(data.gameStatistic.storeFreeGem, ConfigHelper::Config().monetizeCfg.shopConfig.freeGem);
+    if (hooks.saveCloud) hooks.saveCloud();
+}
+
+bool GamePlayUtil::SetOwnProduct(const std::string& productCode) {
+    UserData& data = Data();
+    if (data.IsHaveProduct(productCode)) return false;
+    data.profile.ownedProducts.push_back(productCode);
+    return true;
+}
+
+void GamePlayUtil::UpdateGoldMulti() {
+    const UserData& data = Data();
+    goldMulti = 1;
+    if (data.IsHaveProduct(ProductCodeName::BEGINNER_PACK)) goldMulti *= 2;
+    if (data.IsHaveProduct(ProductCodeName::MASTER_PACK)) goldMulti *= 3;
+    if (data.IsHaveProduct(ProductCodeName::LEGEND_PACK)) goldMulti *= 4;
+}

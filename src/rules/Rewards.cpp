@@ -1,0 +1,27 @@
+// Granting and spending: the two calls through which views change balances, each ending in a save.
+#include "foundation/SafeMath.h"
+#include "rules/GamePlayUtil.h"
+
+void GamePlayUtil::GetResourceReward(const RewardConfig* reward, bool isHaveFx) {
+    if (!reward) return;
+    RewardConfig granted = *reward;
+    granted.ClearNegative();
+    if (granted.IsEmpty()) return;
+    if (isHaveFx && hooks.lockResourceBar) hooks.lockResourceBar(true);
+    ResourceChange(granted);
+    SaveLocal(true);
+    // The fly-in counts the bar up and releases it.
+    if (isHaveFx && hooks.showRewardFx) hooks.showRewardFx(granted);
+}
+
+bool GamePlayUtil::SpendResource(RESOURCE_TYPE type, int64_t price, const std::function<void()>& onDone,
+                                 const std::function<void()>& onFail) {
+    if (GetResourceQuantity(type) >= price) {
+        ResourceChange(type, SafeMath::Sub(0, price));
+        if (onDone) onDone();
+        SaveLocal(true);
+        return true;
+    }
+    if (onFail) onFail();
+    return false;
+}
