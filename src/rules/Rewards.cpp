@@ -6,7 +6,8 @@ void GamePlayUtil::GetResourceReward(const RewardConfig* reward, bool isHaveFx) 
     if (!reward) return;
     RewardConfig granted = *reward;
     granted.ClearNegative();
-    if (granted.IsEmpty()) return;
+    // Coins belong to a battle: a reward of coins alone grants nothing and is not saved.
+    if (granted.gold == 0 && granted.gem == 0 && granted.crystal == 0) return;
     if (isHaveFx && hooks.lockResourceBar) hooks.lockResourceBar(true);
     ResourceChange(granted);
     SaveLocal(true);
