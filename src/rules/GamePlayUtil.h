@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ public:
     static GamePlayData& MainGame();
     static RulesHooks hooks;
     static void SaveLocal(bool noticeDataChange = true);
+    // One more of a stored count, stopping at the top of its range.
+    static void CountUp(int& counter) {
+        if (counter < std::numeric_limits<int>::max()) ++counter;
+    }
 
     // ================= resources, rewards and packs =================
     static inline int goldMulti = 1;  // from owned gold packs

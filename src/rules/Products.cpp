@@ -51,7 +51,7 @@ bool GamePlayUtil::ClaimProduct(const std::string& productCode) {
     UserData& data = Data();
     if (newlyOwned && productCode == ProductCodeName::CARD_SLOT) {
         data.cardFunctionData.isHaveIapSlot = true;
-        data.cardFunctionData.cardSlot += 1;
+        CountUp(data.cardFunctionData.cardSlot);
     }
     const bool grants = type == PRODUCT_TYPE::Consumable || newlyOwned;
     if (grants) {
@@ -60,7 +60,7 @@ bool GamePlayUtil::ClaimProduct(const std::string& productCode) {
         if (hooks.alert) hooks.alert("ALERT_IAP_SUCCESS");
     }
     if (hooks.playSound) hooks.playSound("buySuccess");
-    if (grants) data.gameStatistic.purchaseCount += 1;
+    if (grants) CountUp(data.gameStatistic.purchaseCount);
     if (hooks.logEvent) hooks.logEvent("IAPSuccess");
     // Upload, then save locally with notice.
     if (hooks.saveCloud) hooks.saveCloud();

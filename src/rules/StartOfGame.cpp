@@ -21,7 +21,7 @@ bool OwnVehicle(UserData& data, const std::string& code) {
 
 void OwnEquipment(UserData& data, const std::string& code) {
     if (EquipmentData* owned = data.assetData.equipmentList.get(code)) {
-        owned->quantity += 1;
+        GamePlayUtil::CountUp(owned->quantity);
         return;
     }
     EquipmentData added;

@@ -2,6 +2,7 @@
 // instant plus a configured length, read when asked; a stored instant in the future counts as now,
 // so a clock set back never gives negative elapsed time.
 #include <algorithm>
+#include <limits>
 
 #include "data/Common.h"
 #include "data/ConfigHelper.h"
@@ -41,7 +42,7 @@ bool GamePlayUtil::CheckDailyGift() {
     const int day = GetDayFromFirstOpen();
     if (progress.dailyGiftLastCheck >= day) return false;
     progress.dailyGiftLastCheck = day;
-    progress.dailyGiftDay += 1;
+    CountUp(progress.dailyGiftDay);
     return true;
 }
 
@@ -51,7 +52,7 @@ bool GamePlayUtil::IsUnlockDailyGift() {
 
 bool GamePlayUtil::IsShowDailyGiftNotify() { return IsUnlockDailyGift() && !Data().progressData.dailyGiftClaimed; }
 
-int GamePlayUtil::GetDGDayOffset(int day) { return (day - 1) % RkCommon::DG_DAY + 1; }
+int GamePlayUtil::GetDGDayOffset(int day) { return static_cast<int>((int64_t{day} - 1) % RkCommon::DG_DAY + 1); }
 
 RewardConfig GamePlayUtil::GetDailyGiftReward(int cycleDay) {
     const DailyGiftConfig& cfg = ConfigHelper::Config().dailyGiftCfg;
@@ -86,7 +87,7 @@ std::vector<DailyGiftItemData> GamePlayUtil::GetDGItemDataList() {
 void GamePlayUtil::SetClaimDailyGift() {
     UserData& data = Data();
     data.progressData.dailyGiftClaimed = true;
-    data.gameStatistic.dgClaimTimes += 1;
+    CountUp(data.gameStatistic.dgClaimTimes);
 }
 
 // ---- idle reward
@@ -181,10 +182,11 @@ void GamePlayUtil::ActiveGoldExtraBoost() {
 bool GamePlayUtil::IsGitlLevel(int level) { return level % 5 == 3 || level % 5 == 0; }
 
 std::vector<int> GamePlayUtil::GetCurLevelGiftList(int level) {
-    const int block = (level - 1) / 10 * 10;
+    const int64_t block = (int64_t{level} - 1) / 10 * 10;
     std::vector<int> gifts;
-    for (int l = block + 1; l <= block + 10; ++l)
-        if (IsGitlLevel(l)) gifts.push_back(l);
+    for (int64_t l = block + 1; l <= block + 10; ++l)
+        if (l <= std::numeric_limits<int>::max() && IsGitlLevel(static_cast<int>(l)))
+            gifts.push_back(static_cast<int>(l));
     return gifts;
 }
 
@@ -193,7 +195,7 @@ RewardConfig GamePlayUtil::GetLevelGiftReward(int level) {
     const int levelsPerMap = RkCommon::LEVEL_PER_STAGE * RkCommon::STAGE_PER_MAP;
     if (level % 5 == 3) {
         const Others& others = ConfigHelper::Config().gamePlayCfg.others;
-        const int map = (level - 1) / levelsPerMap + 1;
+        const int map = static_cast<int>((int64_t{level} - 1) / levelsPerMap + 1);
         const int64_t* stored = Data().progressData.levelGiftGoldBase.get(map);
         const int64_t base = stored ? *stored : 100;
         // 0 to 4 times the offset over the five stages of a map; wide, so a large offset cannot wrap.
@@ -201,8 +203,8 @@ RewardConfig GamePlayUtil::GetLevelGiftReward(int level) {
         const float rate = others.levelGiftRate + static_cast<float>(k);
         reward.gold = SafeMath::Mul(base, SafeMath::Trunc(static_cast<double>(rate)));
     } else if (level % 5 == 0) {
-        const int stage = (level - 1) / 5 + 1;
-        reward.gem = std::min(stage + 5, 25);
+        const int64_t stage = (int64_t{level} - 1) / 5 + 1;
+        reward.gem = std::min<int64_t>(stage + 5, 25);
     }
     return reward;
 }
@@ -277,13 +279,13 @@ void GamePlayUtil::UserFreeAdsRoll(GO_ROLL_RESULT roll) {
     ProgressData& progress = Data().progressData;
     switch (roll) {
         case GO_ROLL_RESULT::X15:
-            progress.roll15InDay += 1;
+            CountUp(progress.roll15InDay);
             break;
         case GO_ROLL_RESULT::X2:
-            progress.roll2InDay += 1;
+            CountUp(progress.roll2InDay);
             break;
         case GO_ROLL_RESULT::X4:
-            progress.roll4InDay += 1;
+            CountUp(progress.roll4InDay);
             break;
         default:
             break;
