@@ -17,6 +17,7 @@
 #include "data/ProgressTypes.h"
 #include "data/RewardConfig.h"
 #include "data/UserData.h"
+#include "engine/core/Object.h"
 #include "rules/ResourceChangeObserver.h"
 
 // Zones of the game-over multiplier roller.
@@ -118,11 +119,12 @@ public:
     static bool SpendResource(RESOURCE_TYPE type, int64_t price, const std::function<void()>& onDone = {},
                               const std::function<void()>& onFail = {});
 
-    // Observers remove themselves before they are destroyed (a view does it in OnDestroy). The lists
-    // may change while they are being told: a removed observer is not told again.
-    static void AddResourceChangeObserver(ResourceChangeObserver& observer);
+    // An observer that belongs to a scene thing names it as owner: it is dropped once the owner is
+    // gone, so a change never reaches a destroyed view. The lists may change while they are being
+    // told: a removed observer is not told again.
+    static void AddResourceChangeObserver(ResourceChangeObserver& observer, const engine::Object* owner = nullptr);
     static void RemoveResourceObserver(ResourceChangeObserver& observer);
-    static void AddIMapResourceChange(IMapResourceChange& observer);
+    static void AddIMapResourceChange(IMapResourceChange& observer, const engine::Object* owner = nullptr);
     static void RemoveIMapResourceChange(IMapResourceChange& observer);
     static void NotifyMapResourceChange(RESOURCE_TYPE type, int64_t quantity);
 
@@ -226,10 +228,17 @@ public:
     static void ResetState();
 
 private:
+    template <class T>
+    struct Observer {
+        T* observer = nullptr;
+        engine::ObjectId owner;
+        bool owned = false;
+    };
+
     static inline UserData* userData_ = nullptr;
     static inline GamePlayData* mainGame_ = nullptr;
-    static inline std::vector<ResourceChangeObserver*> resourceObserverList;
-    static inline std::vector<IMapResourceChange*> resourceChangeList;
+    static inline std::vector<Observer<ResourceChangeObserver>> resourceObserverList;
+    static inline std::vector<Observer<IMapResourceChange>> resourceChangeList;
     static inline LeaderBoardCallback onGetLeaderBoardComplete;
     static inline LEADER_BOARD curLBGettingType = LEADER_BOARD::NONE;
     static inline LeaderBoardAroundCallback onGetLeaderBoardAroundPlayerComplete;

@@ -8,6 +8,26 @@
 RulesHooks GamePlayUtil::hooks;
 
 namespace {
+template <class T>
+bool Listed(const std::vector<T>& list, const decltype(T::observer) observer) {
+    return std::any_of(list.begin(), list.end(), [&](const T& e) { return e.observer == observer; });
+}
+
+// Tells every observer listed when the telling began and still listed at its turn; observers whose
+// owner is gone are dropped instead.
+template <class T, class Call>
+void TellAll(std::vector<T>& list, Call call) {
+    const std::vector<T> told = list;
+    for (const T& e : told) {
+        if (!Listed(list, e.observer)) continue;
+        if (e.owned && !engine::Object::Find(e.owner)) {
+            std::erase_if(list, [&](const T& x) { return x.observer == e.observer; });
+            continue;
+        }
+        call(*e.observer);
+    }
+}
+
 // Used until the owner attaches its own records, so an early reader never meets nothing.
 UserData& SpareUserData() {
     static UserData spare;
@@ -71,11 +91,7 @@ void GamePlayUtil::ResourceChange(RESOURCE_TYPE type, int64_t change) {
         default:
             break;  // battle coins live in the battle record
     }
-    // Told over a copy, skipping any removed meanwhile.
-    const std::vector<ResourceChangeObserver*> told = resourceObserverList;
-    for (ResourceChangeObserver* o : told)
-        if (std::find(resourceObserverList.begin(), resourceObserverList.end(), o) != resourceObserverList.end())
-            o->OnResourceChange(type);
+    TellAll(resourceObserverList, [&](ResourceChangeObserver& o) { o.OnResourceChange(type); });
 }
 
 void GamePlayUtil::ResourceChange(const RewardConfig& reward) {
@@ -98,31 +114,29 @@ int64_t GamePlayUtil::GetResourceQuantity(RESOURCE_TYPE type) {
     return 0;
 }
 
-void GamePlayUtil::AddResourceChangeObserver(ResourceChangeObserver& observer) {
-    if (std::find(resourceObserverList.begin(), resourceObserverList.end(), &observer) != resourceObserverList.end())
-        return;
-    resourceObserverList.push_back(&observer);
+void GamePlayUtil::AddResourceChangeObserver(ResourceChangeObserver& observer, const engine::Object* owner) {
+    if (Listed(resourceObserverList, &observer)) return;
+    resourceObserverList.push_back({&observer, owner ? owner->Id() : engine::ObjectId{}, owner != nullptr});
     // A new view shows the current balances at once.
     observer.OnResourceChange(RESOURCE_TYPE::GOLD);
     observer.OnResourceChange(RESOURCE_TYPE::GEM);
 }
 
 void GamePlayUtil::RemoveResourceObserver(ResourceChangeObserver& observer) {
-    std::erase(resourceObserverList, &observer);
+    std::erase_if(resourceObserverList, [&](const auto& e) { return e.observer == &observer; });
 }
 
-void GamePlayUtil::AddIMapResourceChange(IMapResourceChange& observer) {
-    if (std::find(resourceChangeList.begin(), resourceChangeList.end(), &observer) != resourceChangeList.end()) return;
-    resourceChangeList.push_back(&observer);
+void GamePlayUtil::AddIMapResourceChange(IMapResourceChange& observer, const engine::Object* owner) {
+    if (Listed(resourceChangeList, &observer)) return;
+    resourceChangeList.push_back({&observer, owner ? owner->Id() : engine::ObjectId{}, owner != nullptr});
     observer.OnResourceChange(RESOURCE_TYPE::GOLD, MainGame().earnGold);
     observer.OnResourceChange(RESOURCE_TYPE::COIN, MainGame().coin);
 }
 
-void GamePlayUtil::RemoveIMapResourceChange(IMapResourceChange& observer) { std::erase(resourceChangeList, &observer); }
+void GamePlayUtil::RemoveIMapResourceChange(IMapResourceChange& observer) {
+    std::erase_if(resourceChangeList, [&](const auto& e) { return e.observer == &observer; });
+}
 
 void GamePlayUtil::NotifyMapResourceChange(RESOURCE_TYPE type, int64_t quantity) {
-    const std::vector<IMapResourceChange*> told = resourceChangeList;
-    for (IMapResourceChange* o : told)
-        if (std::find(resourceChangeList.begin(), resourceChangeList.end(), o) != resourceChangeList.end())
-            o->OnResourceChange(type, quantity);
+    TellAll(resourceChangeList, [&](IMapResourceChange& o) { o.OnResourceChange(type, quantity); });
 }

@@ -8,11 +8,13 @@ void GamePlayUtil::GetResourceReward(const RewardConfig* reward, bool isHaveFx) 
     granted.ClearNegative();
     // Coins belong to a battle: a reward of coins alone grants nothing and is not saved.
     if (granted.gold == 0 && granted.gem == 0 && granted.crystal == 0) return;
-    if (isHaveFx && hooks.lockResourceBar) hooks.lockResourceBar(true);
+    // The bar is held only when a fly-in will release it.
+    const bool withFx = isHaveFx && hooks.showRewardFx;
+    if (withFx && hooks.lockResourceBar) hooks.lockResourceBar(true);
     ResourceChange(granted);
     SaveLocal(true);
     // The fly-in counts the bar up and releases it.
-    if (isHaveFx && hooks.showRewardFx) hooks.showRewardFx(granted);
+    if (withFx) hooks.showRewardFx(granted);
 }
 
 bool GamePlayUtil::SpendResource(RESOURCE_TYPE type, int64_t price, const std::function<void()>& onDone,

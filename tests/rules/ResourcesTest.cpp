@@ -1,5 +1,7 @@
 #include <limits>
 
+#include "engine/core/SceneObject.h"
+
 #include "RulesFixture.h"
 
 namespace rulestest {
@@ -158,6 +160,23 @@ TEST_F(Resources, ObserversHearOnceInOrderAndMayLeaveWhileTold) {
     const std::vector<std::pair<RESOURCE_TYPE, int64_t>> expected = {
         {RESOURCE_TYPE::GOLD, 70}, {RESOURCE_TYPE::COIN, 9}, {RESOURCE_TYPE::COIN, 4}};
     EXPECT_EQ(m.told, expected);
+}
+
+TEST_F(Resources, AnObserverWhoseOwnerIsGoneIsDropped) {
+    Recorder wallet;
+    MapRecorder counter;
+    engine::SceneObject& view = engine::SceneObject::Create("ResourceBar");
+    GamePlayUtil::AddResourceChangeObserver(wallet, &view);
+    GamePlayUtil::AddIMapResourceChange(counter, &view);
+    view.Destroy();
+    clock.Advance(1.0 / 60);
+    engine.Frame();
+    wallet.told.clear();
+    counter.told.clear();
+    GamePlayUtil::ResourceChange(RESOURCE_TYPE::GOLD, 5);
+    GamePlayUtil::NotifyMapResourceChange(RESOURCE_TYPE::COIN, 3);
+    EXPECT_TRUE(wallet.told.empty());
+    EXPECT_TRUE(counter.told.empty());
 }
 
 }  // namespace
