@@ -22,7 +22,7 @@ AttLevels ZeroedCommonLevels(const AttLevels& levels) {
 }  // namespace
 
 GamePlayData GamePlayUtil::BuildGameDataMainBattle() {
-    UserData& data = Data();
+    UserData& data = userData();
     ProgressData& progress = data.progressData;
     GamePlayData record;
     if (progress.curStage < 1) progress.curStage = 1;
@@ -56,7 +56,7 @@ GamePlayData GamePlayUtil::BuildGameDataMainBattle() {
 }
 
 GamePlayData GamePlayUtil::BuildGameDataTestBattle() {
-    UserData& data = Data();
+    UserData& data = userData();
     GamePlayData record;
     record.map = 2;
     record.stage = 1;

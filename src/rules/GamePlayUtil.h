@@ -1,8 +1,8 @@
 #pragma once
 // The rules service: every screen and the battle map ask it for values and call it to change the
 // player data. It is one static class spread over files by topic. It works on the running game's
-// save and battle record, which their owner attaches, and reaches the rest of the game (saving,
-// alerts, sounds, the backend) only through the hooks below, so the rules run alone in tests.
+// save and battle record, which their owner binds, and reaches the rest of the game (alerts,
+// sounds, the backend) only through the hooks below, so the rules run alone in tests.
 #include <boost/describe/enum.hpp>
 
 #include <cstdint>
@@ -65,12 +65,11 @@ using LeaderBoardRows = std::vector<LeaderBoardItemData>;
 using LeaderBoardCallback = std::function<void(LeaderBoardRows rows, int version, DateTime nextReset)>;
 using LeaderBoardAroundCallback = std::function<void(LeaderBoardRows rows)>;
 
-// What the rules ask of the rest of the game. Each hook may be left empty: the rules then skip
-// that side effect (a save, an alert, a sound), which is what a test or a tool wants.
+// What the rules ask of the rest of the game besides the local save. Each hook may be left empty:
+// the rules then skip that side effect (an alert, a sound), which is what a test or a tool wants.
 struct RulesHooks {
-    std::function<void(bool noticeDataChange)> saveLocal;  // stamp now and write the save
-    std::function<void()> saveCloud;                       // upload the save
-    std::function<void(const std::string& key)> alert;     // a toast by localisation key, 2 s
+    std::function<void()> saveCloud;                    // upload the save
+    std::function<void(const std::string& key)> alert;  // a toast by localisation key, 2 s
     std::function<void(const std::string& name)> playSound;
     std::function<void(const std::string& name)> logEvent;  // analytics
     std::function<void()> hideBanner;
@@ -92,14 +91,17 @@ struct RulesHooks {
 
 class GamePlayUtil {
 public:
-    // ================= shared: records and hooks =================
-    // The save and the battle record the rules work on. Without a battle record the rules keep
-    // their own empty one, so readers always find a record.
-    static void Attach(UserData* userData, GamePlayData* mainGame = nullptr);
-    static UserData& Data();
-    static GamePlayData& MainGame();
+    // ---- The records the rules read and change ----------------------------------------------------
+    // The player data, the battle record and the local save with its change notice. The boot binds
+    // them to the data manager's records; tests bind their own. Unbound, each has a record of its
+    // own and saving does nothing.
+    static UserData& userData();
+    static GamePlayData& mainGame();
+    static void SaveLocalWithNotice();
+    static void BindData(UserData* user, GamePlayData* battle, std::function<void()> saveLocal);
+
+    // ================= shared: side effects outside the player data =================
     static RulesHooks hooks;
-    static void SaveLocal(bool noticeDataChange = true);
     // One more of a stored count, stopping at the top of its range.
     static void CountUp(int& counter) {
         if (counter < std::numeric_limits<int>::max()) ++counter;
@@ -235,8 +237,6 @@ private:
         bool owned = false;
     };
 
-    static inline UserData* userData_ = nullptr;
-    static inline GamePlayData* mainGame_ = nullptr;
     static inline std::vector<Observer<ResourceChangeObserver>> resourceObserverList;
     static inline std::vector<Observer<IMapResourceChange>> resourceChangeList;
     static inline LeaderBoardCallback onGetLeaderBoardComplete;

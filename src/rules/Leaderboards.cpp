@@ -26,7 +26,7 @@ constexpr std::size_t kProductRows = 10;
 }  // namespace
 
 bool GamePlayUtil::IsUnlockLeaderBoard() {
-    return Data().progressData.bestLevel >= ConfigHelper::Config().commonCfg.leaderBoardLevelUnlock;
+    return userData().progressData.bestLevel >= ConfigHelper::Config().commonCfg.leaderBoardLevelUnlock;
 }
 
 float GamePlayUtil::GetPlayerPower() { return hooks.playerPower ? hooks.playerPower() : 0.f; }
@@ -34,7 +34,7 @@ float GamePlayUtil::GetPlayerPower() { return hooks.playerPower ? hooks.playerPo
 int GamePlayUtil::GetLeaderBoardValue(LEADER_BOARD type) {
     switch (type) {
         case LEADER_BOARD::ZOMBIE_KILL:
-            return ClampToInt(Data().gameStatistic.enemyKill);
+            return ClampToInt(userData().gameStatistic.enemyKill);
         case LEADER_BOARD::POWER: {
             const float scaled = std::ceil(GetPlayerPower() / PowerServerDevide);
             if (std::isnan(scaled)) return 0;
@@ -94,7 +94,7 @@ std::vector<ChangeLogItemData> GamePlayUtil::GetChangeLog() {
 }
 
 std::string GamePlayUtil::GetDisplayName() {
-    std::string& name = Data().profile.displayName;
+    std::string& name = userData().profile.displayName;
     if (name.empty()) {
         // Offline there is no account yet; a plain name stands in until there is one.
         const std::string account = hooks.backendAccountId ? hooks.backendAccountId() : std::string();
@@ -105,7 +105,7 @@ std::string GamePlayUtil::GetDisplayName() {
 
 std::vector<ProductOwnedItemData> GamePlayUtil::GetListOwnedProduct() {
     std::vector<ProductOwnedItemData> rows;
-    const UserData& data = Data();
+    const UserData& data = userData();
     for (const std::string& code : ProductCodeName::allProductList) {
         const ProductConfig* cfg = ConfigHelper::GetProductConfigByCodeName(code);
         if (cfg && cfg->GetProductType() == PRODUCT_TYPE::NonConsumable && data.IsHaveProduct(code))

@@ -29,7 +29,7 @@ void GamePlayUtil::BuyProduct(const std::string& productCodeName) {
         hooks.scheduleNotify(kStoreNotificationId, "SYSTEM_NOTI_GEM_STORE", seconds, true);
     }
     SetClaimFreeStore();
-    SaveLocal(true);
+    SaveLocalWithNotice();
 }
 
 bool GamePlayUtil::ClaimProduct(const std::string& productCode) {
@@ -48,7 +48,7 @@ bool GamePlayUtil::ClaimProduct(const std::string& productCode) {
         isNoAds = true;
     }
     if (goldPack) UpdateGoldMulti();
-    UserData& data = Data();
+    UserData& data = userData();
     if (newlyOwned && productCode == ProductCodeName::CARD_SLOT) {
         data.cardFunctionData.isHaveIapSlot = true;
         CountUp(data.cardFunctionData.cardSlot);
@@ -64,14 +64,14 @@ bool GamePlayUtil::ClaimProduct(const std::string& productCode) {
     if (hooks.logEvent) hooks.logEvent("IAPSuccess");
     // Upload, then save locally with notice.
     if (hooks.saveCloud) hooks.saveCloud();
-    SaveLocal(true);
+    SaveLocalWithNotice();
     return true;
 }
 
 bool GamePlayUtil::IsCanClaimFreeStore() { return IsUnlockStore() && GetStoreFreeRemainTime() < 0; }
 
 void GamePlayUtil::SetClaimFreeStore() {
-    UserData& data = Data();
+    UserData& data = userData();
     data.progressData.lastTimeClaimStore = GameUtil::GetCurrentTime().Ticks();
     data.gameStatistic.storeFreeGem =
         SafeMath::Add(data.gameStatistic.storeFreeGem, ConfigHelper::Config().monetizeCfg.shopConfig.freeGem);
@@ -79,14 +79,14 @@ void GamePlayUtil::SetClaimFreeStore() {
 }
 
 bool GamePlayUtil::SetOwnProduct(const std::string& productCode) {
-    UserData& data = Data();
+    UserData& data = userData();
     if (data.IsHaveProduct(productCode)) return false;
     data.profile.ownedProducts.push_back(productCode);
     return true;
 }
 
 void GamePlayUtil::UpdateGoldMulti() {
-    const UserData& data = Data();
+    const UserData& data = userData();
     goldMulti = 1;
     if (data.IsHaveProduct(ProductCodeName::BEGINNER_PACK)) goldMulti *= 2;
     if (data.IsHaveProduct(ProductCodeName::MASTER_PACK)) goldMulti *= 3;

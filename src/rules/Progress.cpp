@@ -29,7 +29,7 @@ int GamePlayUtil::GetLevelInStage(int level) { return Narrow((int64_t{level} - 1
 int GamePlayUtil::GetMapFromLevel(int level) { return Narrow((int64_t{level} - 1) / (kLevels * kStages) + 1); }
 
 // Passing the last level of a stage opens the next one.
-int GamePlayUtil::GetLastStageFromBestLevel() { return Narrow(Data().progressData.bestLevel / kLevels + 1); }
+int GamePlayUtil::GetLastStageFromBestLevel() { return Narrow(userData().progressData.bestLevel / kLevels + 1); }
 
 int GamePlayUtil::GetTotalStageCfgCount() {
     const std::size_t waves = ConfigHelper::Config().gamePlayCfg.mainSpawmCfg.listWave.size();
@@ -37,7 +37,7 @@ int GamePlayUtil::GetTotalStageCfgCount() {
 }
 
 std::vector<MapStageItemData> GamePlayUtil::GetMapStageItemData() {
-    const int last = std::min(GetTotalStageCfgCount(), Data().progressData.lastStage);
+    const int last = std::min(GetTotalStageCfgCount(), userData().progressData.lastStage);
     std::vector<MapStageItemData> pages;
     for (int stage = 1; stage <= last; ++stage) pages.push_back(MapStageItemData{GetMapFromStage(stage), stage});
     return pages;

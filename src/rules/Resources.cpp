@@ -28,29 +28,7 @@ void TellAll(std::vector<T>& list, Call call) {
     }
 }
 
-// Used until the owner attaches its own records, so an early reader never meets nothing.
-UserData& SpareUserData() {
-    static UserData spare;
-    return spare;
-}
-GamePlayData& SpareBattleRecord() {
-    static GamePlayData spare;
-    return spare;
-}
 }  // namespace
-
-void GamePlayUtil::Attach(UserData* userData, GamePlayData* mainGame) {
-    userData_ = userData;
-    mainGame_ = mainGame;
-}
-
-UserData& GamePlayUtil::Data() { return userData_ ? *userData_ : SpareUserData(); }
-
-GamePlayData& GamePlayUtil::MainGame() { return mainGame_ ? *mainGame_ : SpareBattleRecord(); }
-
-void GamePlayUtil::SaveLocal(bool noticeDataChange) {
-    if (hooks.saveLocal) hooks.saveLocal(noticeDataChange);
-}
 
 void GamePlayUtil::ResetState() {
     goldMulti = 1;
@@ -63,7 +41,7 @@ void GamePlayUtil::ResetState() {
 }
 
 void GamePlayUtil::ResourceChange(RESOURCE_TYPE type, int64_t change) {
-    UserData& data = Data();
+    UserData& data = userData();
     GameStatistic& stats = data.gameStatistic;
     switch (type) {
         case RESOURCE_TYPE::GOLD: {
@@ -103,13 +81,13 @@ void GamePlayUtil::ResourceChange(const RewardConfig& reward) {
 int64_t GamePlayUtil::GetResourceQuantity(RESOURCE_TYPE type) {
     switch (type) {
         case RESOURCE_TYPE::COIN:
-            return MainGame().coin;
+            return mainGame().coin;
         case RESOURCE_TYPE::GOLD:
-            return Data().gold;
+            return userData().gold;
         case RESOURCE_TYPE::GEM:
-            return Data().gem;
+            return userData().gem;
         case RESOURCE_TYPE::CRYSTAL:
-            return Data().crystal;
+            return userData().crystal;
     }
     return 0;
 }
@@ -129,8 +107,8 @@ void GamePlayUtil::RemoveResourceObserver(ResourceChangeObserver& observer) {
 void GamePlayUtil::AddIMapResourceChange(IMapResourceChange& observer, const engine::Object* owner) {
     if (Listed(resourceChangeList, &observer)) return;
     resourceChangeList.push_back({&observer, owner ? owner->Id() : engine::ObjectId{}, owner != nullptr});
-    observer.OnResourceChange(RESOURCE_TYPE::GOLD, MainGame().earnGold);
-    observer.OnResourceChange(RESOURCE_TYPE::COIN, MainGame().coin);
+    observer.OnResourceChange(RESOURCE_TYPE::GOLD, mainGame().earnGold);
+    observer.OnResourceChange(RESOURCE_TYPE::COIN, mainGame().coin);
 }
 
 void GamePlayUtil::RemoveIMapResourceChange(IMapResourceChange& observer) {

@@ -12,7 +12,7 @@ void GamePlayUtil::GetResourceReward(const RewardConfig* reward, bool isHaveFx) 
     const bool withFx = isHaveFx && hooks.showRewardFx;
     if (withFx && hooks.lockResourceBar) hooks.lockResourceBar(true);
     ResourceChange(granted);
-    SaveLocal(true);
+    SaveLocalWithNotice();
     // The fly-in counts the bar up and releases it.
     if (withFx) hooks.showRewardFx(granted);
 }
@@ -22,7 +22,7 @@ bool GamePlayUtil::SpendResource(RESOURCE_TYPE type, int64_t price, const std::f
     if (GetResourceQuantity(type) >= price) {
         ResourceChange(type, SafeMath::Sub(0, price));
         if (onDone) onDone();
-        SaveLocal(true);
+        SaveLocalWithNotice();
         return true;
     }
     if (onFail) onFail();

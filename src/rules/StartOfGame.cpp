@@ -48,13 +48,13 @@ void FinishTut(TUTORIAL tut) {
         GamePlayUtil::hooks.finishTut(tut);
         return;
     }
-    GamePlayUtil::Data().tutData.DoneTut(tut);
-    GamePlayUtil::SaveLocal(true);
+    GamePlayUtil::userData().tutData.DoneTut(tut);
+    GamePlayUtil::SaveLocalWithNotice();
 }
 }  // namespace
 
 void GamePlayUtil::CheckAtFirstOpen() {
-    UserData& data = Data();
+    UserData& data = userData();
     data.progressData.curStage = 1;
     data.progressData.lastStage = 1;
     data.progressData.gameMode = 1;
@@ -65,7 +65,7 @@ void GamePlayUtil::CheckAtFirstOpen() {
 
 void GamePlayUtil::CheckAtGameStart() {
     GamePlayConfig& gameplay = ConfigHelper::Config().gamePlayCfg;
-    UserData& data = Data();
+    UserData& data = userData();
     ProgressData& progress = data.progressData;
     if (gameplay.mainSpawmCfg.listWave.empty())
         gameplay.mainSpawmCfg = IOUtilities::LoadFromJsonAssets("Configs/MapMainSpawn", SpawnFixedTimeCfg{});
@@ -98,14 +98,14 @@ void GamePlayUtil::CheckAtGameStart() {
 
 bool GamePlayUtil::CheckPassDay() {
     const int day = GetDayFromFirstOpen();
-    int64_t& last = Data().gameStatistic.lastDayPlay;
+    int64_t& last = userData().gameStatistic.lastDayPlay;
     const int64_t old = last;
     last = day;
     return old != day;  // a day back (the clock set back) counts as a change too
 }
 
 void GamePlayUtil::ProcessPassDay() {
-    ProgressData& progress = Data().progressData;
+    ProgressData& progress = userData().progressData;
     progress.roll2InDay = 0;
     progress.roll15InDay = 0;
     progress.roll4InDay = 0;

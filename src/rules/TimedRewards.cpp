@@ -16,7 +16,7 @@
 namespace {
 int64_t Now() { return GameUtil::GetCurrentTime().Ticks(); }
 int64_t Instant(int64_t stored) { return GameUtil::GetPassTimeFromTick(stored).Ticks(); }
-bool Owns(const char* product) { return GamePlayUtil::Data().IsHaveProduct(product); }
+bool Owns(const char* product) { return GamePlayUtil::userData().IsHaveProduct(product); }
 bool HasPreference(const char* key) {
     return GamePlayUtil::hooks.hasPreference && GamePlayUtil::hooks.hasPreference(key);
 }
@@ -29,7 +29,7 @@ int64_t GamePlayUtil::MinutesToTicks(float minutes) { return SafeMath::Trunc(sta
 
 // ---- game day and daily gift
 
-DateTime GamePlayUtil::GetStartPlayDate() { return DateTime(Data().gameStatistic.startPlayTime); }
+DateTime GamePlayUtil::GetStartPlayDate() { return DateTime(userData().gameStatistic.startPlayTime); }
 
 int GamePlayUtil::GetDayFromFirstOpen() {
     const int64_t elapsed = SafeMath::Sub(Now(), GetStartPlayDate().Date().Ticks());
@@ -38,7 +38,7 @@ int GamePlayUtil::GetDayFromFirstOpen() {
 }
 
 bool GamePlayUtil::CheckDailyGift() {
-    ProgressData& progress = Data().progressData;
+    ProgressData& progress = userData().progressData;
     const int day = GetDayFromFirstOpen();
     if (progress.dailyGiftLastCheck >= day) return false;
     progress.dailyGiftLastCheck = day;
@@ -47,10 +47,10 @@ bool GamePlayUtil::CheckDailyGift() {
 }
 
 bool GamePlayUtil::IsUnlockDailyGift() {
-    return Data().gameStatistic.battleCount >= ConfigHelper::Config().dailyGiftCfg.battleUnlock;
+    return userData().gameStatistic.battleCount >= ConfigHelper::Config().dailyGiftCfg.battleUnlock;
 }
 
-bool GamePlayUtil::IsShowDailyGiftNotify() { return IsUnlockDailyGift() && !Data().progressData.dailyGiftClaimed; }
+bool GamePlayUtil::IsShowDailyGiftNotify() { return IsUnlockDailyGift() && !userData().progressData.dailyGiftClaimed; }
 
 int GamePlayUtil::GetDGDayOffset(int day) { return static_cast<int>((int64_t{day} - 1) % RkCommon::DG_DAY + 1); }
 
@@ -59,12 +59,12 @@ RewardConfig GamePlayUtil::GetDailyGiftReward(int cycleDay) {
     RewardConfig reward;
     if (const int* gems = cfg.gemReward.get(cycleDay)) reward.gem = *gems;
     if (const int* rate = cfg.goldRewardRate.get(cycleDay))
-        reward.gold = SafeMath::Mul(Data().progressData.passDayMaxUpgradeGold, *rate);
+        reward.gold = SafeMath::Mul(userData().progressData.passDayMaxUpgradeGold, *rate);
     return reward;
 }
 
 std::vector<DailyGiftItemData> GamePlayUtil::GetDGItemDataList() {
-    const ProgressData& progress = Data().progressData;
+    const ProgressData& progress = userData().progressData;
     const int curDay = GetDGDayOffset(progress.dailyGiftDay);
     std::vector<DailyGiftItemData> tiles;
     for (int day = 1; day <= RkCommon::DG_DAY; ++day) {
@@ -85,7 +85,7 @@ std::vector<DailyGiftItemData> GamePlayUtil::GetDGItemDataList() {
 }
 
 void GamePlayUtil::SetClaimDailyGift() {
-    UserData& data = Data();
+    UserData& data = userData();
     data.progressData.dailyGiftClaimed = true;
     CountUp(data.gameStatistic.dgClaimTimes);
 }
@@ -108,7 +108,7 @@ RewardConfig GamePlayUtil::GetIdleFullReward() {
     const IdleResourceConfig& idle = cfg.idleResourceConfig;
     const ProductParamsConfig& params = cfg.monetizeCfg.productParamsConfig;
     RewardConfig reward;
-    const float scaled = idle.rateFullGold * static_cast<float>(Data().progressData.bestBattleGold);
+    const float scaled = idle.rateFullGold * static_cast<float>(userData().progressData.bestBattleGold);
     const int64_t fromBest = SafeMath::Trunc(static_cast<double>(scaled));
     reward.gold = SafeMath::Trunc(
         static_cast<double>(std::max(static_cast<float>(fromBest), static_cast<float>(idle.minFullGold))));
@@ -130,7 +130,7 @@ RewardConfig GamePlayUtil::GetIdleFullReward() {
 float GamePlayUtil::GetIdleRewardPercent() {
     const int64_t full = GetIdleFullTime();
     if (full <= 0) return 1.f;
-    const int64_t elapsed = Now() - Instant(Data().progressData.lastTimeClaimIdle);
+    const int64_t elapsed = Now() - Instant(userData().progressData.lastTimeClaimIdle);
     return std::min(1.f, static_cast<float>(elapsed) / static_cast<float>(full));
 }
 
@@ -141,13 +141,15 @@ RewardConfig GamePlayUtil::GetCurrentIdleResource() {
 }
 
 int64_t GamePlayUtil::GetIdleRemainTimeToFull() {
-    const int64_t elapsed = Now() - Instant(Data().progressData.lastTimeClaimIdle);
+    const int64_t elapsed = Now() - Instant(userData().progressData.lastTimeClaimIdle);
     return SafeMath::Sub(GetIdleFullTime(), elapsed);
 }
 
-void GamePlayUtil::SetClaimIdleReward() { Data().progressData.lastTimeClaimIdle = Now(); }
+void GamePlayUtil::SetClaimIdleReward() { userData().progressData.lastTimeClaimIdle = Now(); }
 
-void GamePlayUtil::FakeIdleForTut() { Data().progressData.lastTimeClaimIdle = Now() - 20 * DateTime::kTicksPerMinute; }
+void GamePlayUtil::FakeIdleForTut() {
+    userData().progressData.lastTimeClaimIdle = Now() - 20 * DateTime::kTicksPerMinute;
+}
 
 // ---- extra-gold boost
 
@@ -159,7 +161,7 @@ int64_t GamePlayUtil::GetGoldExtraDuration() {
 }
 
 int64_t GamePlayUtil::GetExtraGoldRemainTime() {
-    const int64_t end = SafeMath::Add(Instant(Data().progressData.startTimeGoldExtraBoost), GetGoldExtraDuration());
+    const int64_t end = SafeMath::Add(Instant(userData().progressData.startTimeGoldExtraBoost), GetGoldExtraDuration());
     return SafeMath::Sub(end, Now());
 }
 
@@ -173,8 +175,8 @@ float GamePlayUtil::GetGoldExtraValue() {
 bool GamePlayUtil::IsShowGoldExtraNotice() { return IsUnlockGoldExtra() && !IsRemainGoldExtra(); }
 
 void GamePlayUtil::ActiveGoldExtraBoost() {
-    Data().progressData.startTimeGoldExtraBoost = Now();
-    SaveLocal(true);
+    userData().progressData.startTimeGoldExtraBoost = Now();
+    SaveLocalWithNotice();
 }
 
 // ---- level gifts
@@ -196,7 +198,7 @@ RewardConfig GamePlayUtil::GetLevelGiftReward(int level) {
     if (level % 5 == 3) {
         const Others& others = ConfigHelper::Config().gamePlayCfg.others;
         const int map = static_cast<int>((int64_t{level} - 1) / levelsPerMap + 1);
-        const int64_t* stored = Data().progressData.levelGiftGoldBase.get(map);
+        const int64_t* stored = userData().progressData.levelGiftGoldBase.get(map);
         const int64_t base = stored ? *stored : 100;
         // 0 to 4 times the offset over the five stages of a map; wide, so a large offset cannot wrap.
         const int64_t k = static_cast<int64_t>(level % levelsPerMap - 3) * others.levelGiftRateOffset / 5;
@@ -210,7 +212,7 @@ RewardConfig GamePlayUtil::GetLevelGiftReward(int level) {
 }
 
 std::vector<LevelGiftItemData> GamePlayUtil::GetLevelGiftLevelData() {
-    const ProgressData& progress = Data().progressData;
+    const ProgressData& progress = userData().progressData;
     const auto& claimed = progress.levelGiftClaimed;
     const auto isClaimed = [&](int l) { return std::find(claimed.begin(), claimed.end(), l) != claimed.end(); };
     int first = 0;
@@ -234,14 +236,14 @@ std::vector<LevelGiftItemData> GamePlayUtil::GetLevelGiftLevelData() {
 }
 
 void GamePlayUtil::SetClaimLevelGift(int level) {
-    Data().progressData.levelGiftClaimed.push_back(level);
-    SaveLocal(true);
+    userData().progressData.levelGiftClaimed.push_back(level);
+    SaveLocalWithNotice();
 }
 
 // ---- free store gems
 
 bool GamePlayUtil::IsUnlockStore() {
-    return Data().progressData.bestLevel >= ConfigHelper::Config().monetizeCfg.shopConfig.levelUnlock;
+    return userData().progressData.bestLevel >= ConfigHelper::Config().monetizeCfg.shopConfig.levelUnlock;
 }
 
 int64_t GamePlayUtil::GetStoreFreeColdDown() {
@@ -249,12 +251,12 @@ int64_t GamePlayUtil::GetStoreFreeColdDown() {
 }
 
 int64_t GamePlayUtil::GetStoreFreeRemainTime() {
-    const int64_t next = SafeMath::Add(Instant(Data().progressData.lastTimeClaimStore), GetStoreFreeColdDown());
+    const int64_t next = SafeMath::Add(Instant(userData().progressData.lastTimeClaimStore), GetStoreFreeColdDown());
     return SafeMath::Sub(next, Now());
 }
 
 void GamePlayUtil::ForceCanClaimFreeStore() {
-    Data().progressData.lastTimeClaimStore = SafeMath::Sub(Now(), GetStoreFreeColdDown());
+    userData().progressData.lastTimeClaimStore = SafeMath::Sub(Now(), GetStoreFreeColdDown());
 }
 
 // ---- free result rolls, interstitial spacing, offers
@@ -262,7 +264,7 @@ void GamePlayUtil::ForceCanClaimFreeStore() {
 bool GamePlayUtil::IsRemainFreeAdsRoll(GO_ROLL_RESULT roll) {
     if (roll == GO_ROLL_RESULT::X1 || Owns(ProductCodeName::REMOVE_ADS)) return true;
     const MonetizeConfig& cfg = ConfigHelper::Config().monetizeCfg;
-    const ProgressData& progress = Data().progressData;
+    const ProgressData& progress = userData().progressData;
     switch (roll) {
         case GO_ROLL_RESULT::X15:
             return progress.roll15InDay < cfg.roll15FreeTimes;
@@ -276,7 +278,7 @@ bool GamePlayUtil::IsRemainFreeAdsRoll(GO_ROLL_RESULT roll) {
 }
 
 void GamePlayUtil::UserFreeAdsRoll(GO_ROLL_RESULT roll) {
-    ProgressData& progress = Data().progressData;
+    ProgressData& progress = userData().progressData;
     switch (roll) {
         case GO_ROLL_RESULT::X15:
             CountUp(progress.roll15InDay);
@@ -293,7 +295,7 @@ void GamePlayUtil::UserFreeAdsRoll(GO_ROLL_RESULT roll) {
 }
 
 int GamePlayUtil::GetItAdsGap() {
-    const int battles = Data().gameStatistic.battleCount;
+    const int battles = userData().gameStatistic.battleCount;
     for (const auto& [key, gap] : ConfigHelper::Config().monetizeCfg.itGapByBattle)
         if (key >= battles) return gap;
     return 0;
@@ -301,19 +303,19 @@ int GamePlayUtil::GetItAdsGap() {
 
 bool GamePlayUtil::IsShowGameSpeedIAP() {
     const bool eligible =
-        Data().gameStatistic.purchaseCount > 0 || HasPreference(Common::PLAYER_PREFER_UNLOCK_FEATURES);
+        userData().gameStatistic.purchaseCount > 0 || HasPreference(Common::PLAYER_PREFER_UNLOCK_FEATURES);
     return eligible && !Owns(ProductCodeName::GAME_SPEED);
 }
 
 bool GamePlayUtil::IsShowIdleRewardIAP() {
-    const UserData& data = Data();
+    const UserData& data = userData();
     const bool eligible = (data.progressData.dailyGiftDay >= 7 && data.gameStatistic.purchaseCount == 0) ||
                           data.gameStatistic.isShownIdleGemIap || HasPreference(Common::PLAYER_PREFER_UNLOCK_FEATURES);
     return eligible && !Owns(ProductCodeName::IDLE_GEM);
 }
 
 bool GamePlayUtil::IsHaveNonConsumableProduct() {
-    for (const std::string& code : Data().profile.ownedProducts)
+    for (const std::string& code : userData().profile.ownedProducts)
         if (ConfigHelper::GetProductType(code) == PRODUCT_TYPE::NonConsumable) return true;
     return false;
 }

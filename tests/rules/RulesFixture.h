@@ -105,10 +105,9 @@ struct RulesFixture : ::testing::Test {
         ConfigHelper::SetConfig(SmallConfig());
         user = UserData();
         GamePlayUtil::ResetState();
-        GamePlayUtil::Attach(&user, &battle);
+        GamePlayUtil::BindData(&user, &battle, [this] { ++saves; });
         RulesHooks& h = GamePlayUtil::hooks;
         h = RulesHooks{};
-        h.saveLocal = [this](bool) { ++saves; };
         h.saveCloud = [this] { ++cloudSaves; };
         h.alert = [this](const std::string& key) { alerts.push_back(key); };
         h.playSound = [this](const std::string& name) { sounds.push_back(name); };
@@ -118,7 +117,7 @@ struct RulesFixture : ::testing::Test {
     void TearDown() override {
         GamePlayUtil::hooks = RulesHooks{};
         GamePlayUtil::ResetState();
-        GamePlayUtil::Attach(nullptr);
+        GamePlayUtil::BindData(nullptr, nullptr, {});
         ConfigHelper::SetConfig({});
     }
     void Shift(int64_t ticks) { clock.ShiftWall(ticks); }
