@@ -97,6 +97,17 @@ TEST_F(Products, FreeGemsWaitTheirIntervalOnTheCorrectedClock) {
     Shift(2 * kMinute);
     GamePlayUtil::BuyProduct("GEM_FREE");
     EXPECT_EQ(user.gem, 30);
+
+    // The clock set back a day: the last claim, now in the future, counts as now, and setting the
+    // clock back earns nothing: the gems wait until the clock is past the claim again.
+    Shift(-kDay);
+    EXPECT_GE(GamePlayUtil::GetStoreFreeRemainTime(), 4 * kHour - kMinute);
+    Shift(4 * kHour);
+    GamePlayUtil::BuyProduct("GEM_FREE");
+    EXPECT_EQ(user.gem, 30);
+    Shift(kDay + kMinute);  // four hours and a minute after the claim
+    GamePlayUtil::BuyProduct("GEM_FREE");
+    EXPECT_EQ(user.gem, 45);
 }
 
 }  // namespace

@@ -120,6 +120,9 @@ TEST_F(TimedRewards, IdleRewardFillsWithTimeAndAClockSetBackGivesNothingNegative
     EXPECT_FLOAT_EQ(GamePlayUtil::GetIdleRewardPercent(), 0.f);
     EXPECT_EQ(GamePlayUtil::GetIdleRemainTimeToFull(), GamePlayUtil::GetIdleFullTime());
     EXPECT_TRUE(GamePlayUtil::GetCurrentIdleResource().IsEmpty());
+    Shift(3 * kDay);  // a gap of days fills it and no more
+    EXPECT_FLOAT_EQ(GamePlayUtil::GetIdleRewardPercent(), 1.f);
+    EXPECT_EQ(GamePlayUtil::GetCurrentIdleResource().gold, 2500);
     GamePlayUtil::FakeIdleForTut();
     EXPECT_EQ(user.progressData.lastTimeClaimIdle, Now() - 20 * kMinute);
 }
