@@ -62,6 +62,14 @@ bool FellBackWithoutScreen() {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     const char* advice = "; to run without one, set SDL_VIDEODRIVER=offscreen";
+    // Say so before SDL probes, whose display libraries print lines of their own on the way.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!driver || !*driver) && (!x11 || !*x11) && (!wayland || !*wayland)) {
+        error = std::string("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)") + advice;
+        return nullptr;
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")" + advice;
         return nullptr;

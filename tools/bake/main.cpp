@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> errors;
 
     if (check) {
+        // The engine's own types only; tilvaro-check knows every type of the game.
         bake::RegisterCheckedComponents();
         bake::CheckContent(content, baked, errors);
         return Report(errors, "content check");

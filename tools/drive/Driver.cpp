@@ -63,7 +63,9 @@ bool Driver::Start(std::string& error) {
     clock_ = clock.get();
     game_ = std::make_unique<app::Application>(
         options_.game, options_.draw ? app::Display::Window : app::Display::Headless, std::move(clock));
-    return game_->Start(error);
+    if (!game_->Start(error)) return false;
+    Step();  // one frame, so that the first screen is laid out before the script looks at it
+    return true;
 }
 
 void Driver::Step() {

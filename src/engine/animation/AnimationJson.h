@@ -3,12 +3,21 @@
 // in the JSON library.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Keyframes.h"
 #include "engine/assets/Json.h"
 #include "engine/core/Math.h"
 
 namespace engine::animation_json {
+
+// The index of the first item with the name, or -1: the lookups of bones, slots, states and clips.
+template <class T>
+int IndexOfName(const std::vector<T>& items, const std::string& name) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].name == name) return static_cast<int>(i);
+    return -1;
+}
 
 using ErrorSink = std::function<void(const std::string&)>;
 

@@ -23,21 +23,9 @@ int PropertyDims(const std::string& property, const Json& keys) {
 
 }  // namespace
 
-int AnimatorController::FindParameter(const std::string& name) const {
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-int AnimatorController::FindState(const std::string& name) const {
-    for (std::size_t i = 0; i < states.size(); ++i)
-        if (states[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-int AnimatorController::FindClip(const std::string& name) const {
-    for (std::size_t i = 0; i < clips.size(); ++i)
-        if (clips[i].name == name) return static_cast<int>(i);
-    return -1;
-}
+int AnimatorController::FindParameter(const std::string& name) const { return IndexOfName(parameters, name); }
+int AnimatorController::FindState(const std::string& name) const { return IndexOfName(states, name); }
+int AnimatorController::FindClip(const std::string& name) const { return IndexOfName(clips, name); }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text, const std::string& source,
                                                                     std::vector<std::string>& errors) {

@@ -8,21 +8,9 @@ namespace engine {
 
 using namespace animation_json;
 
-int RigData::FindBone(const std::string& name) const {
-    for (std::size_t i = 0; i < bones.size(); ++i)
-        if (bones[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-int RigData::FindSlot(const std::string& name) const {
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-int RigData::FindSkin(const std::string& name) const {
-    for (std::size_t i = 0; i < skins.size(); ++i)
-        if (skins[i].name == name) return static_cast<int>(i);
-    return -1;
-}
+int RigData::FindBone(const std::string& name) const { return IndexOfName(bones, name); }
+int RigData::FindSlot(const std::string& name) const { return IndexOfName(slots, name); }
+int RigData::FindSkin(const std::string& name) const { return IndexOfName(skins, name); }
 const RigAnimation* RigData::FindAnimation(const std::string& name) const {
     for (const auto& a : animations)
         if (a.name == name) return &a;
