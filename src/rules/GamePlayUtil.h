@@ -243,3 +243,6 @@ private:
     static inline LEADER_BOARD curLBGettingType = LEADER_BOARD::NONE;
     static inline LeaderBoardAroundCallback onGetLeaderBoardAroundPlayerComplete;
 };
+
+// Hands the start-of-game checks to the game controller's start sequence.
+void UseRulesStartSteps();

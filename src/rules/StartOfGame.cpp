@@ -7,6 +7,7 @@
 #include "data/ProductCodeName.h"
 #include "engine/core/Log.h"
 #include "foundation/SafeMath.h"
+#include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
 #include "rules/RkCommon.h"
 
@@ -111,4 +112,12 @@ void GamePlayUtil::ProcessPassDay() {
     progress.roll4InDay = 0;
     progress.passDayMaxUpgradeGold = MaxUpgradeEquipmentPrice();
     progress.dailyGiftClaimed = false;
+}
+
+void UseRulesStartSteps() {
+    GameController::StartSteps& steps = GameController::GetStartSteps();
+    steps.checkAtFirstOpen = GamePlayUtil::CheckAtFirstOpen;
+    steps.checkAtGameStart = GamePlayUtil::CheckAtGameStart;
+    steps.checkPassDay = GamePlayUtil::CheckPassDay;
+    steps.processPassDay = GamePlayUtil::ProcessPassDay;
 }

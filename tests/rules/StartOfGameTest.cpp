@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "RulesFixture.h"
+#include "rules/GameController.h"
 
 namespace rulestest {
 namespace {
@@ -141,6 +142,18 @@ TEST_F(StartOfGame, TheDayChangeRunsOncePerGameDayAndWhenTheClockGoesBack) {
     EXPECT_EQ(user.gameStatistic.lastDayPlay, 3);
     EXPECT_EQ(user.progressData.dailyGiftDay, 3);
     EXPECT_FALSE(user.progressData.dailyGiftClaimed);
+}
+
+TEST_F(StartOfGame, TheControllersStartRunsTheChecks) {
+    const GameController::StartSteps saved = GameController::GetStartSteps();
+    UseRulesStartSteps();
+    GameController::StartSteps& steps = GameController::GetStartSteps();
+    steps.checkAtFirstOpen();
+    steps.checkAtGameStart();
+    EXPECT_TRUE(steps.checkPassDay());
+    EXPECT_FALSE(steps.checkPassDay());
+    EXPECT_EQ(user.progressData.curVehicle, "V_Truck");
+    GameController::SetStartSteps(saved);
 }
 
 }  // namespace
