@@ -18,6 +18,7 @@
 #include "foundation/ViewComponents.h"
 #include "foundation/WidgetComponents.h"
 #include "rules/GameController.h"
+#include "rules/GamePlayUtil.h"
 #include "screens/BootPopups.h"
 #include "services/BackendManager.h"
 
@@ -45,6 +46,10 @@ void RegisterAllComponents() {
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
     UseSceneBootSteps();
+    UseRulesStartSteps();
+    // The rules work on the running game's save and battle record.
+    GamePlayUtil::BindData(&DataManager::userData, &DataManager::mainGame,
+                           [] { DataManager::SaveLocalUserData(0, true); });
     // The managers bind the boot steps they own, over the scene's.
     RegisterDataComponents();
     RegisterBackendComponents();

@@ -237,11 +237,6 @@ public:
     static bool IsCardMatch(const std::string& targetCodeName, ATTRIBUTE targetAtt, CARD_ATT att);
     static std::string GetCardValueDisplay(CARD_ATT att, float value);
     static void CheatAllCard();
-};
-
-// The content check of the shipped configuration: every reference resolves, every list the rules
-// index is long enough, and no code name reads as the wrong kind. Each error names the document.
-bool CheckGameConfig(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
 
     // ================= shared: side effects outside the player data =================
     static RulesHooks hooks;
@@ -386,6 +381,10 @@ private:
     static inline LEADER_BOARD curLBGettingType = LEADER_BOARD::NONE;
     static inline LeaderBoardAroundCallback onGetLeaderBoardAroundPlayerComplete;
 };
+
+// The content check of the shipped configuration: every reference resolves, every list the rules
+// index is long enough, and no code name reads as the wrong kind. Each error names the document.
+bool CheckGameConfig(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
 
 // Hands the start-of-game checks to the game controller's start sequence.
 void UseRulesStartSteps();
