@@ -6,8 +6,10 @@
 
 #include "BuildPaths.h"
 #include "app/ComponentList.h"
+#include "data/GameUtil.h"
 #include "engine/animation/Animators.h"
 #include "engine/animation/Tweens.h"
+#include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/Audio.h"
@@ -18,8 +20,11 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiRendering.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/DeviceIdentifier.h"
+#include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
 #include "platform/Window.h"
+#include "services/BackendManager.h"
 
 namespace app {
 
@@ -106,6 +111,38 @@ void Application::AddServices() {
     e.AddService<engine::Animators>(&resources);
     e.AddService<engine::Physics>();
     e.AddService<engine::Audio>(options_.bakedDir);
+    AddBackend();
+}
+
+void Application::AddBackend() {
+    // The game service runs inside the game, so a fresh install is online with no set-up. Its
+    // title data starts as the shipped configuration.
+    engine::Engine& e = *engine_;
+    const auto& resources = e.GetService<engine::Resources>();
+    platform::EmbeddedBackendSettings settings;
+    settings.folder = platform::Folders::Current().Backend();
+    settings.titleId = "tilvaro";
+    if (auto config = resources.ReadText("Configs/GameConfig.json")) {
+        settings.titleDataSeed["gameConfig"] = *config;
+        std::string why;
+        if (auto parsed = engine::ParseJson(*config, &why); parsed && parsed->contains("configVer"))
+            settings.titleDataSeed["configVerAndroid"] = parsed->at("configVer").dump();
+    }
+    if (auto test = resources.ReadText("ConfigsTest/GameConfig.json")) settings.titleDataSeed["gameConfigTest"] = *test;
+    // The service keeps the game's time, so runs on a virtual clock stay the same from one to the next.
+    wallTicks_->store(clock_->WallTicks());
+    settings.nowMs = [ticks = wallTicks_] {
+        const int64_t utc = ticks->load() - GameUtil::LocalUtcOffset().count();
+        constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 in ticks from year 1
+        return (utc - kUnixEpochTicks) / 10'000;
+    };
+    auto& backend = e.AddService<platform::EmbeddedBackend>(e, settings);
+    backend.SetUnreachable(options_.backendDown);
+    BackendSetup setup;
+    setup.client = &backend;
+    setup.deviceId = platform::DeviceIdentifier::Get(platform::Folders::Current());
+    setup.titleId = settings.titleId;
+    BackendManager::Configure(std::move(setup));
 }
 
 void Application::LoseFocus() {
@@ -125,6 +162,7 @@ void Application::RegainFocus() {
 }
 
 void Application::Frame() {
+    wallTicks_->store(clock_->WallTicks());
     if (window_) window_->PumpEvents(*input_, renderer_);
     engine_->Frame();
 }

@@ -2,6 +2,7 @@
 // The running game: its folders, window, engine and the engine's services, and the frame loop.
 // `tilvaro` runs it on the system clock in a window; the drive tool runs the same thing on a
 // virtual clock, drawing offscreen or not at all.
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,7 @@ public:
 
 private:
     void AddServices();
+    void AddBackend();
 
     Options options_;
     Display display_;
@@ -62,6 +64,8 @@ private:
     engine::Renderer* renderer_ = nullptr;
     engine::InputQueue* input_ = nullptr;
     engine::UiSystem* ui_ = nullptr;
+    // The wall clock as of the last frame, for the built-in game service's worker thread.
+    std::shared_ptr<std::atomic<int64_t>> wallTicks_ = std::make_shared<std::atomic<int64_t>>(0);
     bool quit_ = false;
     bool focused_ = true;
 };

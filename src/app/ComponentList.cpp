@@ -2,6 +2,7 @@
 
 #include "app/Showcase.h"
 
+#include "data/DataManager.h"
 #include "data/GameLoadManager.h"
 #include "data/Localization.h"
 #include "engine/animation/AnimationComponents.h"
@@ -17,7 +18,9 @@
 #include "foundation/ViewComponents.h"
 #include "foundation/WidgetComponents.h"
 #include "rules/GameController.h"
+#include "rules/GamePlayUtil.h"
 #include "screens/BootPopups.h"
+#include "services/BackendManager.h"
 
 namespace app {
 
@@ -43,6 +46,13 @@ void RegisterAllComponents() {
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
     UseSceneBootSteps();
+    UseRulesStartSteps();
+    // The rules work on the running game's save and battle record.
+    GamePlayUtil::BindData(&DataManager::userData, &DataManager::mainGame,
+                           [] { DataManager::SaveLocalUserData(0, true); });
+    // The managers bind the boot steps they own, over the scene's.
+    RegisterDataComponents();
+    RegisterBackendComponents();
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@ struct Options {
     std::string language;          // empty: the system's
     std::optional<uint64_t> seed;  // empty: from the clock
     std::string scene;             // first scene; empty: the game's own start
+    bool backendDown = false;      // the built-in game service answers nothing (tests of the offline paths)
     std::filesystem::path contentDir;
     std::filesystem::path bakedDir;
 };

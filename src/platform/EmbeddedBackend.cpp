@@ -55,6 +55,7 @@ backend::ServiceOptions CoreOptions(EmbeddedBackendSettings settings) {
     options.titleId = std::move(settings.titleId);
     options.publisherKey = std::move(settings.publisherKey);
     options.fastPasswordHashing = settings.fastPasswordHashing;
+    if (settings.nowMs) options.nowMs = std::move(settings.nowMs);
     return options;
 }
 

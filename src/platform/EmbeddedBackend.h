@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ struct EmbeddedBackendSettings {
     std::string titleId;
     std::string publisherKey;          // for the publisher operations of Core(); empty refuses them
     bool fastPasswordHashing = false;  // tests only
+    // The service's clock, Unix milliseconds UTC, read on its worker thread; empty: the system's.
+    std::function<int64_t()> nowMs;
 };
 
 // The backend inside the game's own process: the service core runs on a worker thread, one

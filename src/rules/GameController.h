@@ -6,14 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "data/ConfigTypes.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Routine.h"
 #include "foundation/MonoSingleton.h"
 
 struct UserData;
-
-enum class CONFIG_SOURCE { LOCAL = 0, BACKEND = 1 };
-enum class CONFIG_TYPE { CURRENT = 0, TEST = 1 };
 
 class GameController : public MonoSingleton<GameController> {
 public:

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/EmbeddedBackend.h"
 
 using engine::InputEvent;
 using engine::InputKind;
@@ -255,6 +256,14 @@ bool Driver::Execute(const Command& c, std::string& failure) {
         Step();
     } else if (name == "clock") {
         clock_->ShiftWall(static_cast<int64_t>(std::stod(c.args[0]) * engine::kTicksPerSecond));
+    } else if (name == "backend") {
+        auto* backend = game_->GetEngine().FindService<platform::EmbeddedBackend>();
+        if (!backend) {
+            failure = "this game has no built-in game service";
+            return false;
+        }
+        options_.game.backendDown = c.args[0] == "down";
+        backend->SetUnreachable(options_.game.backendDown);
     } else if (name == "restart") {
         wallCarry_ = clock_->WallTicks();
         game_->LoseFocus();

@@ -15,7 +15,7 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
         {"hold", {2, 2}},   {"drag", {2, 3}},       {"type", {1, 1}},        {"key", {1, 1}},
         {"back", {0, 0}},   {"focus", {1, 1}},      {"clock", {1, 1}},       {"restart", {0, 0}},
         {"expect", {1, 1}}, {"expect-not", {1, 1}}, {"expect-text", {1, 1}}, {"expect-error", {1, 1}},
-        {"tree", {0, 0}},   {"shot", {1, 1}},       {"print", {1, 1}},
+        {"tree", {0, 0}},   {"backend", {1, 1}},    {"shot", {1, 1}},        {"print", {1, 1}},
     };
     return table;
 }
@@ -101,6 +101,10 @@ ParseResult ParseScript(const std::string& text) {
         }
         if ((timed && n == 2 && !IsNumber(c.args[1])) || (c.name == "drag" && n == 3 && !IsNumber(c.args[2]))) {
             fail(c.name + " needs a number of seconds, not \"" + c.args.back() + "\"");
+            continue;
+        }
+        if (c.name == "backend" && c.args[0] != "down" && c.args[0] != "up") {
+            fail("backend is down or up");
             continue;
         }
         if (c.name == "focus" && c.args[0] != "lost" && c.args[0] != "gained") {

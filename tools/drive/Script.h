@@ -15,6 +15,7 @@
 //   focus lost|gained               the window loses or regains focus
 //   clock SECONDS                   moves the wall clock (negative: back), not the frame clock
 //   restart                         closes the game and starts it again on the same folders
+//   backend down|up                 the built-in game service stops or starts answering
 //   expect TARGET                   the object is visible now
 //   expect-not TARGET               it is not
 //   expect-text "TEXT"              a visible label shows the text now

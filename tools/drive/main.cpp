@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     run->add_option("--language", language, "Language code");
     run->add_option("--scene", scene, "Start in this scene");
     run->add_flag("--no-draw", noDraw, "Draw nothing (faster; no pictures)");
+    bool backendDown = false;
+    run->add_flag("--backend-down", backendDown, "Start with the game service unreachable");
     run->add_flag("--digest", digest, "Print a digest of the final screen");
     CLI11_PARSE(cli, argc, argv);
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     options.game.language = language;
     options.game.scene = scene;
     options.draw = !noDraw;
+    options.game.backendDown = backendDown;
 
     std::ifstream in(script);
     if (!in) {
