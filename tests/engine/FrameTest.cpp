@@ -73,6 +73,12 @@ public:
     void OnPause(bool isPaused) override { paused.push_back(isPaused); }
 };
 
+class Loner : public Component {
+public:
+    int value = 0;
+    static void Describe(Fields<Loner>& fields) { fields.Add("value", &Loner::value); }
+};
+
 // A component with references for the copy test.
 class Link : public Component {
 public:
@@ -155,7 +161,9 @@ TEST_F(FrameFixture, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
     Step();
     EXPECT_EQ(after.updates, 2);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("/Bad"), std::string::npos) << errors[0];
+    // A class added in code is named readably; a registered one by its registered name.
+    EXPECT_EQ(errors[0].rfind("(anonymous namespace)::Thrower on /Bad", 0), 0u) << errors[0];
+    EXPECT_EQ(after.TypeName(), "FrameTest.Counter");
     EXPECT_NE(errors[0].find("broken on purpose"), std::string::npos) << errors[0];
 }
 
@@ -238,6 +246,17 @@ TEST_F(FrameFixture, ACopyKeepsTagsLayersAndActivityAndPointsInsideReferencesAtI
     Step();
     EXPECT_EQ(copy.Child(0).GetComponent<Counter>()->updates, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // A name taken over by another class leaves the first class unregistered, not mistaken for it.
+    ComponentTypes::Register<Loner>("FrameTest.Taken");
+    SceneObject& lonely = SceneObject::Create("Lonely");
+    lonely.AddComponent<Loner>();
+    ComponentTypes::Register<Counter>("FrameTest.Taken");
+    ComponentTypes::Register<Counter>("FrameTest.Counter");
+    SceneObject& lonelyCopy = CopyObject(lonely, nullptr);
+    EXPECT_EQ(lonelyCopy.GetComponent<Counter>(), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not registered"), std::string::npos) << errors[0];
 }
 
 TEST(Clocks, TheWallClockCountsLocalTimeIn100NanosecondTicks) {
