@@ -175,12 +175,15 @@ TEST_F(FrameFixture, FocusAndPauseNoticesReachLiveComponentsOnly) {
     asleep.SetActive(false);
     engine.NotifyFocus(false);
     engine.NotifyPause(true);
+    engine.NotifyPause(true);  // a minimised window that also loses focus: heard once
+    engine.NotifyFocus(false);
     engine.NotifyPause(false);
     engine.NotifyFocus(true);
     EXPECT_EQ(focus.focus, (std::vector<bool>{false, true}));
     EXPECT_EQ(pause.paused, (std::vector<bool>{true, false}));
     EXPECT_TRUE(hidden.focus.empty());
     EXPECT_TRUE(engine.HasFocus());
+    EXPECT_FALSE(engine.Paused());
 }
 
 TEST_F(FrameFixture, ScenesLoadSideBySideAndUnloadAlone) {
