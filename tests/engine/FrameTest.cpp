@@ -52,8 +52,18 @@ Routine NoteWaits() {
 
 class Thrower : public Component {
 public:
-    void OnUpdate() override { throw std::runtime_error("broken on purpose"); }
+    bool plain = false;  // throws something that is not a standard exception
+    void OnUpdate() override {
+        if (plain) throw 42;
+        throw std::runtime_error("broken on purpose");
+    }
 };
+
+Routine WaitOnABrokenCondition(bool* resumed) {
+    auto wait = Until([]() -> bool { throw 7; });
+    co_await wait;
+    *resumed = true;
+}
 
 class Counter : public Component {
 public:
@@ -156,11 +166,15 @@ TEST_F(FrameFixture, FixedStepsFollowTheScaleAndAStallIsClampedNotCaughtUp) {
 
 TEST_F(FrameFixture, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
     SceneObject::Create("Bad").AddComponent<Thrower>();
+    SceneObject::Create("Worse").AddComponent<Thrower>().plain = true;
     Counter& after = SceneObject::Create("Good").AddComponent<Counter>();
+    bool resumed = false;
+    engine.GetRoutines().Start(WaitOnABrokenCondition(&resumed));
     Step();
     Step();
     EXPECT_EQ(after.updates, 2);
-    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(resumed);  // a condition that throws ends the wait rather than the frame
+    ASSERT_EQ(errors.size(), 5u);
     // A class added in code is named readably; a registered one by its registered name.
     EXPECT_EQ(errors[0].rfind("(anonymous namespace)::Thrower on /Bad", 0), 0u) << errors[0];
     EXPECT_EQ(after.TypeName(), "FrameTest.Counter");

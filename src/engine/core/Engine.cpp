@@ -102,6 +102,8 @@ void Engine::RunList(List list, F&& call) {
             call(*c);
         } catch (const std::exception& e) {
             Log::Error("{} on {}: {}", c->TypeName(), c->owner_->Path(), e.what());
+        } catch (...) {
+            Log::Error("{} on {}: unknown exception", c->TypeName(), c->owner_->Path());
         }
     }
 }
