@@ -80,7 +80,7 @@ bool Application::Start(std::string& error) {
             quit_ = true;
         };
     }
-    const std::string scene = options_.scene.empty() ? std::string("Showcase") : options_.scene;
+    const std::string scene = options_.scene.empty() ? std::string("LoadingScene") : options_.scene;
     if (!engine_->LoadScene(scene)) {
         error = "the scene " + scene + " could not be loaded (see the log)";
         return false;

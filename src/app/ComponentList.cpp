@@ -2,6 +2,8 @@
 
 #include "app/Showcase.h"
 
+#include "data/GameLoadManager.h"
+#include "data/Localization.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
@@ -12,6 +14,10 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/MyBezierCurve.h"
 #include "foundation/QueueTasks.h"
+#include "foundation/ViewComponents.h"
+#include "rules/GameController.h"
+#include "screens/BootPopups.h"
+#include "foundation/WidgetComponents.h"
 
 namespace app {
 
@@ -25,11 +31,18 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterAudioComponents();
+    RegisterWidgetComponents();
     using engine::ComponentTypes;
     ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
     ComponentTypes::Register<QueueTasks>("QueueTasks");
     ComponentTypes::Register<Showcase>("Showcase");
+    RegisterLocalizationComponents();
+    RegisterViewComponents();
+    RegisterBootComponents();
+    RegisterGameControllerComponents();
+    RegisterBootPopupComponents();
+    UseSceneBootSteps();
 }
 
 }  // namespace app

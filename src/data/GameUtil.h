@@ -5,6 +5,7 @@
 // it counts from launch or resume, never from the zero date. The state is class-level and
 // survives a reload of the scene.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -49,8 +50,49 @@ public:
     static void SetPauseGame(bool isPause);
     static float GetCurGameSpeed() { return CurGameSpeed; }
 
+    // ---- server time
+    // Asks the backend for its time; on an answer the offset is measured and onComplete runs, on
+    // failure onFail runs and the offset stays. Without a way to ask, it counts as a failure.
+    using ServerTimeAnswer = std::function<void(DateTime serverUtc)>;
+    using ServerTimeSource = std::function<void(ServerTimeAnswer onTime, std::function<void()> onFail)>;
+    static void SetServerTimeSource(ServerTimeSource source) { serverTimeSource_ = std::move(source); }
+    static void CheckLocalTimeOffset(std::function<void()> onComplete, std::function<void()> onFail);
+
+    // ---- settings
+    // The player data and its save with notice belong to the data manager, which hands them here.
+    static void SetUserDataAccess(std::function<UserData*()> source, std::function<void()> saveWithNotice) {
+        userDataSource_ = std::move(source);
+        saveWithNotice_ = std::move(saveWithNotice);
+    }
+    // Each flips one setting, applies it where a running service keeps a copy, saves with notice so
+    // open views refresh, and returns the new value.
+    static bool ToggleMusic();
+    static bool ToggleSound();
+    static bool ToggleVibrate();
+    static bool ToggleFx();
+    // Adverts mute while a video plays; unmuting brings music back only when the player wants it.
+    static void SetMuteSoundAndMusic(bool isMute);
+    static void ChangeLanguage(int index);  // saving is the caller's
+    static void PlaySound(const std::string& soundName, float delay = 0, float volume = 1, bool isForce = false);
+
+    // ---- links, scene and screen
+    static void Share() {}
+    static void Review() { GoToStore(); }
+    static void GoToStore();
+    static void OpenPrivacy();
+    static void OpenTOS();
+    static void ResetAllGame();
+    static void ReloadGame();
+    static void PauseEditorForDebug() {}
+    static void SetPreventScreenOff(bool isEnable);
+
 private:
     static inline float CurGameSpeed = 1;
     static inline TimeSpan localTimeOffet{0};
     static inline std::optional<DateTime> lastUpdateUserEngagement;
+    static inline int checkInternetTime = 0;  // kept for the save's shape of things; nothing reads it
+
+    static inline ServerTimeSource serverTimeSource_;
+    static inline std::function<UserData*()> userDataSource_;
+    static inline std::function<void()> saveWithNotice_;
 };

@@ -107,3 +107,68 @@ TEST_F(ClockFixture, SpeedAndPauseSetTheEngineTimeScaleAndStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings and server-time operations reach the player data and the backend through hooks.
+struct SettingsFixture : ClockFixture {
+    UserData user;
+    int saves = 0;
+    void SetUp() override {
+        ClockFixture::SetUp();
+        GameUtil::SetUserDataAccess([this] { return &user; }, [this] { ++saves; });
+    }
+    void TearDown() override {
+        GameUtil::SetUserDataAccess({}, {});
+        GameUtil::SetServerTimeSource({});
+        ClockFixture::TearDown();
+    }
+};
+
+TEST_F(SettingsFixture, TogglesFlipSaveWithNoticeAndAnswerTheNewValue) {
+    struct Case {
+        bool (*toggle)();
+        bool UserSettingData::*flag;
+    };
+    for (const Case& c : {Case{&GameUtil::ToggleMusic, &UserSettingData::IsMusic},
+                          Case{&GameUtil::ToggleSound, &UserSettingData::IsSound},
+                          Case{&GameUtil::ToggleVibrate, &UserSettingData::IsVibrate},
+                          Case{&GameUtil::ToggleFx, &UserSettingData::IsFx}}) {
+        const int before = saves;
+        EXPECT_FALSE(c.toggle());
+        EXPECT_FALSE(user.settingData.*c.flag);
+        EXPECT_TRUE(c.toggle());
+        EXPECT_TRUE(user.settingData.*c.flag);
+        EXPECT_EQ(saves, before + 2);
+    }
+    GameUtil::SetUserDataAccess({}, [this] { ++saves; });
+    const int before = saves;
+    EXPECT_FALSE(GameUtil::ToggleMusic());  // no player data yet: nothing to flip or save
+    EXPECT_EQ(saves, before);
+}
+
+TEST_F(SettingsFixture, ServerTimeSetsTheOffsetOnlyOnAnAnswer) {
+    bool done = false, failed = false;
+    // The backend's clock runs ten minutes behind the device.
+    GameUtil::SetServerTimeSource([](GameUtil::ServerTimeAnswer onTime, std::function<void()>) {
+        onTime(GameUtil::DeviceUtcNow() - TimeSpan(10 * kMinute));
+    });
+    GameUtil::CheckLocalTimeOffset([&] { done = true; }, [&] { failed = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(failed);
+    EXPECT_NEAR(static_cast<double>(GameUtil::GetLocalTimeOffset().count()), -10.0 * kMinute, 1e6);
+
+    done = false;
+    GameUtil::SetServerTimeSource([](GameUtil::ServerTimeAnswer, std::function<void()> onFail) { onFail(); });
+    GameUtil::CheckLocalTimeOffset([&] { done = true; }, [&] { failed = true; });
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(failed);
+    EXPECT_NEAR(static_cast<double>(GameUtil::GetLocalTimeOffset().count()), -10.0 * kMinute, 1e6);
+
+    failed = false;
+    GameUtil::SetServerTimeSource({});  // no backend at all counts as a failure
+    GameUtil::CheckLocalTimeOffset({}, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+}
+
+}  // namespace

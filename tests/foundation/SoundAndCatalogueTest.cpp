@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +40,10 @@ void WriteWav(const std::filesystem::path& path) {
 }
 
 struct SoundFixture : ::testing::Test {
-    std::filesystem::path baked = std::filesystem::path(testing::TempDir()) / "sound-manager-baked";
+    // A folder of its own per test and process: ctest runs the cases side by side.
+    std::filesystem::path baked =
+        std::filesystem::path(testing::TempDir()) / ("sound-manager-baked-" + std::to_string(getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     VirtualClock clock;
     Engine engine{clock};
     Audio* audio = nullptr;
@@ -57,7 +61,11 @@ struct SoundFixture : ::testing::Test {
         sound = &manager.AddComponent<SoundMusicManager>();
         sound->LoadSound();
     }
-    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        std::error_code ec;
+        std::filesystem::remove_all(baked, ec);
+    }
     void Step(double seconds = 0.1) {
         clock.Advance(seconds);
         engine.Frame();

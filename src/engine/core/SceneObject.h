@@ -50,7 +50,7 @@ public:
     SceneObject& Child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(ChildCount() > 0 ? 1 << 30 : 0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     // A descendant by path of names, "Frame/Title"; nullptr when there is none.
     SceneObject* Find(std::string_view path) const;

@@ -1,0 +1,3 @@
+#pragma once
+// The splashes and the popups of the start of the game.
+void RegisterBootPopupComponents();

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "ViewFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "foundation/AlertMessagePopup.h"
+#include "foundation/CloudPopup.h"
+#include "foundation/ConfirmPopup.h"
+#include "foundation/DetailInfoPopup.h"
+#include "foundation/GemConfirmPopup.h"
+#include "foundation/LockScreen.h"
+#include "foundation/ViewParts.h"
+
+using namespace views::test;
+
+namespace {
+
+// The game's own popup templates and animators, over the fixture's screen.
+struct GenericPopupTest : ViewFixture {
+    GenericPopupTest() : ViewFixture(kContent) {}
+    void SetUp() override {
+        ViewFixture::SetUp();
+        ASSERT_TRUE(templates.Errors().empty()) << templates.Errors().front();
+        engine.SetTimeScale(0);  // every popup runs on real time, so a paused game changes nothing
+    }
+};
+
+}  // namespace
+
+TEST_F(GenericPopupTest, APopupPopsWithOvershootAndBlursWhatIsBehind) {
+    auto& popup = *DetailInfoPopup::Instance();
+    popup.Show("User Data Fail", "It could not be read.");
+    EXPECT_EQ(popup.titleTx->Text(), "User Data Fail");
+    auto* frame = popup.Owner().Find("Frame");
+    float largest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        largest = std::max(largest, frame->LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.01f);
+    EXPECT_FLOAT_EQ(frame->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(popup.BlurSize(), 5);
+    EXPECT_TRUE(popup.blurFx->ActiveSelf());
+
+    popup.Hide();
+    Step();
+    EXPECT_FALSE(popup.blurFx->ActiveSelf()) << "the blur goes at the first step";
+    StepFor(0.5);
+    EXPECT_FALSE(popup.Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(popup.BlurSize(), 0);
+}
+
+TEST_F(GenericPopupTest, ANewToastReplacesTheOldAndRestartsTheClock) {
+    auto& toast = *AlertMessagePopup::Instance();
+    std::vector<std::string> done;
+    toast.Show("first", 2, [&done] { done.push_back("first"); });
+    EXPECT_FALSE(manager->IsHavePopup(false)) << "a toast takes no input";
+    StepFor(1);
+    toast.Show("second", 2, [&done] { done.push_back("second"); });
+    EXPECT_EQ(toast.msgTx->Text(), "second");
+    EXPECT_EQ(done, std::vector<std::string>{"first"});
+    StepFor(1.9);
+    EXPECT_TRUE(toast.IsShow());
+    StepFor(0.6);  // the hide asked at 2 s, and its clip
+    EXPECT_FALSE(toast.Owner().ActiveSelf());
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+
+    // By key, a missing text shows the key itself.
+    toast.ShowByKey("ALERT_COMMING_SOON", 2);
+    EXPECT_EQ(toast.msgTx->Text(), "ALERT_COMMING_SOON");
+}
+
+TEST_F(GenericPopupTest, TheConfirmDialogHonoursItsFlags) {
+    auto& dialog = *ConfirmPopup::Instance();
+    int accepted = 0, cancelled = 0;
+    dialog.Show(
+        "Leave?", "Progress is kept.", [&] { ++accepted; }, false, false, [&] { ++cancelled; });
+    auto* cancelImage = dialog.cancelBt->Owner().GetComponent<engine::Image>();
+    EXPECT_EQ(cancelImage->sprite, ConfirmPopup::kCancelDisabledSprite);
+    dialog.cancelBt->Click();
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_TRUE(dialog.IsShow());
+    dialog.okBt->Click();
+    dialog.okBt->Click();
+    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(manager->PopupStack().size(), 1u) << "it stays open after OK";
+
+    // Shown again inside its own callback: the new call's flag decides.
+    dialog.Show("A", "B", [&] {
+        ++accepted;
+        dialog.Show("C", "D", {}, false);
+    });
+    EXPECT_EQ(cancelImage->sprite, ConfirmPopup::kCancelSprite);
+    dialog.okBt->Click();
+    EXPECT_EQ(dialog.titleTx->Text(), "C");
+    EXPECT_EQ(manager->PopupStack().size(), 1u);
+
+    // The back key closes through the close button and calls no cancel.
+    dialog.Show("E", "F", {}, true, true, [&] { ++cancelled; });
+    Back();
+    EXPECT_TRUE(manager->PopupStack().empty());
+    EXPECT_EQ(cancelled, 0);
+    dialog.Show("G", "H", {}, true, true, [&] { ++cancelled; });
+    dialog.cancelBt->Click();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(manager->PopupStack().empty());
+}
+
+TEST_F(GenericPopupTest, TheGemDialogShowsThePriceAndClosesAfterAccepting) {
+    auto& dialog = *GemConfirmPopup::Instance();
+    int accepted = 0;
+    dialog.Show("Refill", "Fill the idle reward now?", 1250, [&] { ++accepted; });
+    EXPECT_EQ(dialog.priceTx->Text(), "1.25K");
+    dialog.okBt->Click();
+    EXPECT_EQ(accepted, 1);
+    EXPECT_TRUE(manager->PopupStack().empty());
+}
+
+namespace {
+
+// The cover, built by hand: its template belongs to the boot's art.
+CloudPopup& MakeCloud(engine::SceneObject& parent, engine::Animators& animators) {
+    auto& o = engine::SceneObject::Create("CloudPopup", &parent);
+    o.AddComponent<engine::RectTransform>();
+    o.AddComponent<engine::Canvas>();
+    o.AddComponent<engine::Animator>().SetController(animators.Controller("view"));
+    return o.AddComponent<CloudPopup>();
+}
+
+}  // namespace
+
+TEST_F(GenericPopupTest, TheCloudCoverStaysItsShortestTimeAfterShow) {
+    auto& cloud = MakeCloud(*manager->popupCanvas, animators);
+    struct Case {
+        double hideAfter;  // seconds after Show that Hide is asked
+        double hiddenAt;   // when the base's hide runs
+    };
+    for (Case c : {Case{0.4, 1.5}, Case{3, 3}}) {
+        int shown = 0;
+        double hiddenAt = -1;
+        const double start = engine.GetTime().realTime;
+        cloud.Show([&] { ++shown; }, [&] { hiddenAt = engine.GetTime().realTime - start; });
+        StepFor(c.hideAfter);
+        EXPECT_EQ(shown, 1);
+        cloud.Hide();
+        StepFor(c.hiddenAt - c.hideAfter + 0.05);
+        EXPECT_NEAR(hiddenAt, c.hiddenAt, 0.05) << "Hide at " << c.hideAfter;
+        EXPECT_TRUE(manager->PopupStack().empty());
+        StepFor(0.5);
+    }
+}
+
+TEST_F(GenericPopupTest, AnAutoHidingCoverHidesAfterItHasAppeared) {
+    auto& cloud = MakeCloud(*manager->popupCanvas, animators);
+    const double start = engine.GetTime().realTime;
+    double shownAt = -1, hiddenAt = -1;
+    cloud.Show({}, {});
+    cloud.Hide();
+    StepFor(1.8);
+    ASSERT_FALSE(cloud.Owner().ActiveSelf());
+    // Its shortest stay counts from the Show 1.8 s ago, so the hide 0.5 s after it appears is not held back.
+    cloud.ShowAndAutoHide([&] { shownAt = engine.GetTime().realTime - start; },
+                          [&] { hiddenAt = engine.GetTime().realTime - start; }, 0.5f);
+    StepFor(1.5);
+    ASSERT_GT(shownAt, 0);
+    EXPECT_NEAR(hiddenAt, shownAt + 0.5, 0.05);
+}
+
+TEST_F(GenericPopupTest, TheLockScreenShowsWhyATabIsLocked) {
+    auto& lock = *LockScreen::Instance();
+    lock.Show("Reach stage 3 to open the cards");
+    EXPECT_EQ(lock.txtMessage->Text(), "Reach stage 3 to open the cards");
+    EXPECT_EQ(manager->CurScreen().Get(), &lock);
+    EXPECT_TRUE(lock.Owner().ActiveSelf());
+    EXPECT_TRUE(views::CanvasOf(lock)->Enabled());
+}
