@@ -15,9 +15,9 @@
 #include "foundation/MyBezierCurve.h"
 #include "foundation/QueueTasks.h"
 #include "foundation/ViewComponents.h"
+#include "foundation/WidgetComponents.h"
 #include "rules/GameController.h"
 #include "screens/BootPopups.h"
-#include "foundation/WidgetComponents.h"
 
 namespace app {
 
