@@ -13,6 +13,10 @@ install_missing() {
     echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Installing them needs administrator rights and sudo is not here: run this once as root." >&2
+            exit 1
+        fi
         echo "This needs administrator rights, so it runs apt-get through sudo."
         sudo=(sudo)
     fi

@@ -75,7 +75,11 @@ bool Application::Start(std::string& error) {
 
     if (window_) {
         window_->onFocus = [this](bool hasFocus) { hasFocus ? RegainFocus() : LoseFocus(); };
-        window_->onPause = [this](bool paused) { engine_->NotifyPause(paused); };
+        window_->onPause = [this](bool paused) {
+            // Minimised: quiet as well as paused, until it is restored or regains focus.
+            if (auto* audio = engine_->FindService<engine::Audio>()) audio->PauseAll(paused || !focused_);
+            engine_->NotifyPause(paused || !focused_);
+        };
         window_->onClose = [this] {
             LoseFocus();
             quit_ = true;

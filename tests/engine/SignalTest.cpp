@@ -41,6 +41,7 @@ TEST(SignalTest, AListenerWithAnOwnerGoesWithIt) {
     signal.Add(owner, [&] { ++calls; });
     signal();
     owner.Destroy();
+    signal();  // asked to go: it still exists this frame, but hears nothing more
     clock.Advance(0.1);
     engine.Frame();
     signal();

@@ -281,7 +281,10 @@ bool Driver::Execute(const Command& c, std::string& failure) {
     } else if (name == "expect-text") {
         if (!AnyLabelShows(c.args[0])) failure = "no visible label shows \"" + c.args[0] + "\"";
     } else if (name == "expect-error") {
+        // It also covers errors already logged, so a first line can allow one made at start.
         allowedErrors_.push_back(c.args[0]);
+        std::erase_if(unexpectedErrors_,
+                      [&](const std::string& line) { return line.find(c.args[0]) != std::string::npos; });
     } else if (name == "tree") {
         for (const auto& scene : game_->GetEngine().Scenes())
             for (int i = 0; i < scene->RootCount(); ++i) PrintTree(scene->Root(i), 0);
@@ -317,6 +320,16 @@ int Driver::Run(const std::vector<Command>& commands) {
         }
     }
     return 0;
+}
+
+int Driver::Finish() {
+    if (game_) {
+        game_->LoseFocus();
+        game_.reset();
+    }
+    if (unexpectedErrors_.empty()) return 0;
+    out_ << "at the end: the log has an error: " << unexpectedErrors_.front() << "\n";
+    return 1;
 }
 
 }  // namespace drive

@@ -31,6 +31,9 @@ public:
 
     // Runs the script; returns 0 when every line held and the log had no unexpected error.
     int Run(const std::vector<Command>& commands);
+    // Closes the game as the window would and returns 1 when the log had an unexpected error
+    // since the last line, closing included; 0 otherwise.
+    int Finish();
     // A digest of what the game shows, to compare runs.
     std::string Digest();
 

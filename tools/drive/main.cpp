@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
         std::cerr << "tilvaro-drive: " << error << "\n";
         return 1;
     }
-    const int result = driver.Run(parsed.commands);
+    int result = driver.Run(parsed.commands);
     if (digest) std::cout << "digest " << driver.Digest() << "\n";
-    return result;
+    // Closing the game can log errors too (a teardown hook that throws); they count.
+    const int closing = driver.Finish();
+    return result != 0 ? result : closing;
 }

@@ -233,7 +233,9 @@ bool ExpandIncludes(const Resources& resources, const std::string& file, Json& n
         Json base;
         const std::string include = node["include"].get<std::string>();
         if (!Resolve(resources, include, base, errors, depth + 1, cache)) {
-            errors.push_back(file + ": cannot include \"" + include + "\"");
+            // A template that includes itself would say so once for every level of the loop.
+            const std::string line = file + ": cannot include \"" + include + "\"";
+            if (errors.empty() || errors.back() != line) errors.push_back(line);
             return false;
         }
         Json own = node;

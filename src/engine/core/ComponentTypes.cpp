@@ -22,6 +22,8 @@ Registry& GetRegistry() {
 void ComponentTypes::Add(ComponentType type) {
     Registry& r = GetRegistry();
     if (auto it = r.byName.find(type.name); it != r.byName.end()) {
+        // A name taken over by another class: the old class must no longer find this entry.
+        std::erase_if(r.byType, [&](const auto& entry) { return entry.second == it->second; });
         r.byType[type.type] = it->second;
         r.types[it->second] = std::move(type);
         return;

@@ -102,6 +102,8 @@ void Engine::RunList(List list, F&& call) {
             call(*c);
         } catch (const std::exception& e) {
             Log::Error("{} on {}: {}", c->TypeName(), c->owner_->Path(), e.what());
+        } catch (...) {
+            Log::Error("{} on {}: unknown exception", c->TypeName(), c->owner_->Path());
         }
     }
 }
@@ -236,12 +238,17 @@ void Engine::Post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
+// The window and the application may both report one change (a minimised window also loses
+// focus); components hear each change once.
 void Engine::NotifyFocus(bool hasFocus) {
+    if (hasFocus == hasFocus_) return;
     hasFocus_ = hasFocus;
     RunList(kFocus, [hasFocus](Component& c) { c.OnFocus(hasFocus); });
 }
 
 void Engine::NotifyPause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
     RunList(kFocus, [paused](Component& c) { c.OnPause(paused); });
 }
 

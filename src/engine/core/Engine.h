@@ -101,10 +101,11 @@ public:
     void Frame();
     // Posts work from any thread; it runs at the start of the next frame on the main thread.
     void Post(std::function<void()> work);
-    // Focus and pause notices for every live component.
+    // Focus and pause notices for every live component; a repeat of the current state is ignored.
     void NotifyFocus(bool hasFocus);
     void NotifyPause(bool paused);
     bool HasFocus() const { return hasFocus_; }
+    bool Paused() const { return paused_; }
 
     // Runs f, logging an exception rather than letting it out: a failing hook does not stop the frame.
     static void Guard(const char* what, const std::function<void()>& f);
@@ -130,6 +131,7 @@ private:
     double lastReal_ = 0;
     double fixedAccumulator_ = 0;
     bool hasFocus_ = true;
+    bool paused_ = false;
     Routines routines_;
     std::vector<std::unique_ptr<EngineService>> services_;
     std::map<std::type_index, EngineService*> serviceIndex_;

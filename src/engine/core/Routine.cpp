@@ -270,6 +270,9 @@ void Routines::RunWhere(WaitKind kind, int64_t frame, double gameTime, double re
                     } catch (const std::exception& ex) {
                         Log::Error("routine wait condition threw: {}", ex.what());
                         ready = true;
+                    } catch (...) {
+                        Log::Error("routine wait condition threw an unknown exception");
+                        ready = true;
                     }
                     break;
                 }

@@ -1,7 +1,12 @@
 #include "engine/core/SceneObject.h"
 
-#include <algorithm>
+#include <cxxabi.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <typeindex>
+
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -174,10 +179,22 @@ Vec2 SceneObject::LossyScale() const {
 
 // ---- components and activity
 
+namespace {
+// The name that log lines give a component added in code: its registered name, else its C++ name.
+std::string NameOfType(const Component& c) {
+    if (const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(c)))) return type->name;
+    int status = 0;
+    char* readable = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : typeid(c).name();
+    std::free(readable);
+    return name;
+}
+}  // namespace
+
 Component& SceneObject::AddComponentObject(std::unique_ptr<Component> component, std::string typeName, uint8_t hooks) {
     Component& c = *component;
     c.owner_ = this;
-    c.typeName_ = typeName.empty() ? std::string(typeid(c).name()) : std::move(typeName);
+    c.typeName_ = typeName.empty() ? NameOfType(c) : std::move(typeName);
     c.hooks_ = hooks;
     if (!(hooks & kHookStart)) c.started_ = true;
     components_.push_back(std::move(component));

@@ -4,7 +4,7 @@
 // during the telling first hears the next one.
 //
 // A listener that belongs to a scene thing should be added with an owner: it is dropped once the
-// owner is gone, so a callback never reaches a destroyed object.
+// owner is destroyed (from the Destroy call on), so a callback never reaches a destroyed object.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -61,9 +61,13 @@ public:
         const std::size_t n = entries_.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (entries_[i].removed) continue;
-            if (entries_[i].owned && !Object::Find(entries_[i].owner)) {
-                entries_[i].removed = true;
-                continue;
+            if (entries_[i].owned) {
+                // An owner asked to go takes no more part, though it lives to the end of the frame.
+                const Object* owner = Object::Find(entries_[i].owner);
+                if (!owner || owner->IsDestroying()) {
+                    entries_[i].removed = true;
+                    continue;
+                }
             }
             // Copy: the listener may remove itself, and the vector may grow and move.
             Listener call = entries_[i].listener;
