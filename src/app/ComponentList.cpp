@@ -2,6 +2,7 @@
 
 #include "app/Showcase.h"
 
+#include "battle/BattleComponents.h"
 #include "data/DataManager.h"
 #include "data/GameLoadManager.h"
 #include "data/Localization.h"
@@ -45,6 +46,7 @@ void RegisterAllComponents() {
     RegisterBootComponents();
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
+    RegisterBattleComponents();
     UseSceneBootSteps();
     UseRulesStartSteps();
     // The rules work on the running game's save and battle record.

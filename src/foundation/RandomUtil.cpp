@@ -17,6 +17,15 @@ int Walk(const std::vector<float>& ratios, float draw) {
 
 bool RandomUtil::RandomBoolByProb(float prob) { return Draw(1.f) < prob; }
 
+engine::Vec2 RandomUtil::InsideUnitCircle() {
+    auto& random = engine::Engine::Current().GetRandom();
+    // Rejection keeps the spread even; three draws in four land inside.
+    while (true) {
+        const engine::Vec2 p{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
+        if (p.LengthSquared() <= 1.f) return p;
+    }
+}
+
 int RandomUtil::RandomPickByRatio(const std::vector<float>& ratioList) {
     float total = 0;
     for (float r : ratioList) total += r;

@@ -3,6 +3,8 @@
 // reward rolls and the spawn tables. Every draw comes from the engine's one generator.
 #include <vector>
 
+#include "engine/core/Math.h"
+
 class RandomUtil {
 public:
     static bool RandomBoolByProb(float prob);
@@ -10,4 +12,6 @@ public:
     static int RandomPickByRatio(const std::vector<float>& ratioList);
     // The same with the caller's total; never -1.
     static int RandomPickByRatio(const std::vector<float>& ratioList, float preCountSum);
+    // A point drawn evenly from inside the circle of radius 1.
+    static engine::Vec2 InsideUnitCircle();
 };

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/MonoSingleton.h"
 
+class MapBase;
 struct UserData;
 
 class GameController : public MonoSingleton<GameController> {
@@ -49,6 +50,9 @@ public:
     void SetOfflineMode(bool isEnable);
     void SetBackendID(const std::string& id);
 
+    // The battle map's end: the battle is over, the player data saved, the result shown.
+    void GameOver();
+
     CONFIG_SOURCE configSource = CONFIG_SOURCE::LOCAL;
     CONFIG_TYPE configType = CONFIG_TYPE::CURRENT;
     std::string BuildVer = "1";
@@ -58,6 +62,7 @@ public:
     bool isOfflineMode = false;
     bool isLoadDone = false;
     std::string pickupNewEquip;
+    engine::Ref<MapBase> curMap;  // the battle map now loaded, or none
 
     static void Describe(engine::Fields<GameController>& f);
 

@@ -1,0 +1,11 @@
+#include "battle/BattleComponents.h"
+
+#include "battle/MapBase.h"
+#include "battle/ObjectPoolController.h"
+#include "battle/UnitBase.h"
+
+void RegisterBattleComponents() {
+    RegisterUnitCoreComponents();
+    RegisterBattlePoolComponents();
+    RegisterMapBaseComponents();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers every component type of the battle, so templates can name them.
+void RegisterBattleComponents();
