@@ -1,11 +1,15 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/BulletBase.h"
 #include "battle/MapBase.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
+#include "battle/UnitWeapon.h"
 
 void RegisterBattleComponents() {
     RegisterUnitCoreComponents();
     RegisterBattlePoolComponents();
     RegisterMapBaseComponents();
+    RegisterVehicleComponents();
+    RegisterBulletComponents();
 }
