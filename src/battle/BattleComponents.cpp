@@ -3,9 +3,11 @@
 #include "battle/MapBase.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
+#include "battle/UnitKinds.h"
 
 void RegisterBattleComponents() {
     RegisterUnitCoreComponents();
     RegisterBattlePoolComponents();
     RegisterMapBaseComponents();
+    RegisterUnitKindComponents();
 }
