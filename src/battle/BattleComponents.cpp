@@ -6,6 +6,7 @@
 #include "battle/UnitBase.h"
 #include "battle/UnitSkeletonModel.h"
 #include "battle/UnitWeapon.h"
+#include "battle/UnitKinds.h"
 
 void RegisterBattleComponents() {
     RegisterUnitCoreComponents();
@@ -14,4 +15,5 @@ void RegisterBattleComponents() {
     RegisterUnitModelComponents();
     RegisterVehicleComponents();
     RegisterBulletComponents();
+    RegisterUnitKindComponents();
 }
