@@ -4,12 +4,14 @@
 #include "battle/MapBase.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
+#include "battle/UnitSkeletonModel.h"
 #include "battle/UnitWeapon.h"
 
 void RegisterBattleComponents() {
     RegisterUnitCoreComponents();
     RegisterBattlePoolComponents();
     RegisterMapBaseComponents();
+    RegisterUnitModelComponents();
     RegisterVehicleComponents();
     RegisterBulletComponents();
 }
