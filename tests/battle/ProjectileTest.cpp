@@ -3,15 +3,15 @@
 #include <cmath>
 #include <vector>
 
-#include "BattleFixture.h"
+#include "VehicleFixture.h"
 #include "battle/BulletFly.h"
 #include "battle/BulletSector.h"
 #include "battle/BulletSniper.h"
 
-namespace battle::test {
+namespace vehicle_test {
 namespace {
 
-struct ProjectileTest : BattleFixture {
+struct ProjectileTest : VehicleFixture {
     UnitBase& shooter = MakeUnit("Shooter", UNIT_TEAM::ALLIES, {0, 0});
 
     template <class B>
@@ -169,4 +169,4 @@ TEST_F(ProjectileTest, AShotGoesBackToItsPoolOnlyOnceItsExplosionHadTimeToPlay) 
 }
 
 }  // namespace
-}  // namespace battle::test
+}  // namespace vehicle_test

@@ -23,9 +23,9 @@
 #include "foundation/ProgressBar.h"
 #include "foundation/ResourceManager.h"
 
-namespace battle::test {
+namespace vehicle_test {
 
-struct BattleFixture : ::testing::Test {
+struct VehicleFixture : ::testing::Test {
     static constexpr float kStep = 0.02f;
 
     engine::VirtualClock clock;
@@ -38,7 +38,7 @@ struct BattleFixture : ::testing::Test {
     MapBase* map = nullptr;
     ObjectPoolController* pools = nullptr;
 
-    BattleFixture() {
+    VehicleFixture() {
         app::RegisterAllComponents();
         engine.SetFixedStep(kStep);
         engine::SceneObject::Create("Runner").AddComponent<CoroutineUtil>();
@@ -78,4 +78,4 @@ struct BattleFixture : ::testing::Test {
     }
 };
 
-}  // namespace battle::test
+}  // namespace vehicle_test
