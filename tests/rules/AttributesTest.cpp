@@ -1,5 +1,8 @@
 #include "RulesFixture.h"
 
+namespace rulestest {
+namespace {
+
 using enum ATTRIBUTE;
 
 struct AttributesTest : RulesFixture {};
@@ -85,3 +88,6 @@ TEST_F(AttributesTest, DisplayAndGroups) {
     EXPECT_TRUE(GamePlayUtil::GetAllAttByGroup(ATT_GROUP::ALLIES_GROUP).empty());
     EXPECT_TRUE(GamePlayUtil::GetAllAttByGroup(static_cast<ATT_GROUP>(42)).empty());
 }
+
+}  // namespace
+}  // namespace rulestest

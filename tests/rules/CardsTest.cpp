@@ -1,5 +1,8 @@
 #include "RulesFixture.h"
 
+namespace rulestest {
+namespace {
+
 using enum CARD_ATT;
 
 struct CardsTest : RulesFixture {
@@ -163,3 +166,6 @@ TEST_F(CardsTest, CheatGrantsOneOfEach) {
     user.progressData.bestLevel = 8;
     EXPECT_TRUE(GamePlayUtil::IsUnlockCardFunction());
 }
+
+}  // namespace
+}  // namespace rulestest

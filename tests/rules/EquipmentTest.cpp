@@ -1,5 +1,8 @@
 #include "RulesFixture.h"
 
+namespace rulestest {
+namespace {
+
 struct EquipmentTest : RulesFixture {
     std::vector<std::string> Placed(const std::string& vehicle) {
         std::vector<std::string> names;
@@ -149,3 +152,6 @@ TEST_F(EquipmentTest, TilesAndVehicleViews) {
     EXPECT_EQ(GamePlayUtil::GetEquipmentData("W_Gun")->quantity, 2);
     EXPECT_EQ(user.assetData.equipmentList.size(), 6u);
 }
+
+}  // namespace
+}  // namespace rulestest

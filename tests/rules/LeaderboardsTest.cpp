@@ -1,11 +1,11 @@
 #include <limits>
 
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {
 
-using Leaderboards = MetaRulesFixture;
+using Leaderboards = RulesFixture;
 
 TEST_F(Leaderboards, BoardValuesStopAtTheEndsOfThirtyTwoBits) {
     constexpr int kIntMax = std::numeric_limits<int>::max();
@@ -14,11 +14,12 @@ TEST_F(Leaderboards, BoardValuesStopAtTheEndsOfThirtyTwoBits) {
         user.gameStatistic.enemyKill = killed;
         EXPECT_EQ(GamePlayUtil::GetLeaderBoardValue(LEADER_BOARD::ZOMBIE_KILL), value) << killed;
     }
-    float power = 0;
-    GamePlayUtil::hooks.playerPower = [&] { return power; };
+    // The power is the gun's attack, a constant curve set to each case's value.
+    Drive("V_Truck", "W_Gun");
     const std::pair<float, int> powers[] = {{12345678.f, 2}, {10000000.f, 1}, {0.f, 0}, {3e38f, kIntMax}};
     for (auto [p, value] : powers) {
-        power = p;
+        Gp().weaponCfg["W_Gun"].attCfg.set(ATTRIBUTE::ATK, Curve(p, 1));
+        ASSERT_EQ(GamePlayUtil::GetPlayerPower(), p);
         EXPECT_EQ(GamePlayUtil::GetLeaderBoardValue(LEADER_BOARD::POWER), value) << p;
     }
     EXPECT_EQ(GamePlayUtil::GetLeaderBoardValue(LEADER_BOARD::NONE), 0);
@@ -32,6 +33,31 @@ TEST_F(Leaderboards, BoardValuesStopAtTheEndsOfThirtyTwoBits) {
     GamePlayUtil::SendLeaderBoard(LEADER_BOARD::POWER, [&] { completed = true; });
     EXPECT_EQ(sent, kIntMax);
     EXPECT_TRUE(completed);
+}
+
+TEST_F(Leaderboards, PowerSumsTheAttackRowsOfPlacedItemsAndSlottedGadgets) {
+    auto& gun = Gp().weaponCfg["W_Gun"].attCfg;
+    gun.set(ATTRIBUTE::ATK, Curve(120, 1));
+    gun.set(ATTRIBUTE::CRIT, Curve(0.1f, 1));
+    auto& rifle = Gp().weaponCfg["W_Rifle"].attCfg;
+    rifle.set(ATTRIBUTE::ATK, Curve(80, 1));
+    Drive("V_Truck", "W_Gun");
+    GamePlayUtil::AddEquipment("W_Rifle");
+    GamePlayUtil::EquipEquipment("W_Rifle", "V_Truck", "sub", {0, 0});
+    const EquipmentAttRows rows = GamePlayUtil::GetEquipmentAttBtDatas(MAP_TYPE::NONE, "V_Truck");
+    ASSERT_EQ(rows.size(), 6u);  // 3 rows, a spacer, 2 rows
+    EXPECT_FALSE(rows[3].has_value());
+    EXPECT_FLOAT_EQ(GamePlayUtil::GetPlayerPower(), 200);
+
+    // A slotted gadget adds its attack; a locked slot, an unplaced item and the battle levels do not.
+    GamePlayUtil::AddEquipment("G_Drone");
+    GamePlayUtil::AddEquipment("B_Ram");
+    user.assetData.gadgetSlots = {"lock", "G_Drone"};
+    battle.equipmentList["W_Gun"].attLevel["ATK"] = 9;
+    EXPECT_FLOAT_EQ(GamePlayUtil::GetPlayerPower(), 204);
+    // An item whose attack is constant has no row and adds nothing.
+    rifle.set(ATTRIBUTE::ATK, Curve(80));
+    EXPECT_FLOAT_EQ(GamePlayUtil::GetPlayerPower(), 124);
 }
 
 TEST_F(Leaderboards, ANewerRequestTakesOverThePendingAnswer) {
@@ -65,7 +91,7 @@ TEST_F(Leaderboards, ProfileRowsNamesAndSmallRules) {
     EXPECT_FALSE(rows[2].isOwned);
 
     EXPECT_EQ(GamePlayUtil::GetDisplayName(), "Guest");  // offline, no account yet
-    user.profile.displayName.clear();
+    EXPECT_TRUE(user.profile.displayName.empty());       // so the account's id can fill it later
     GamePlayUtil::hooks.backendAccountId = [] { return std::string("A1B2"); };
     EXPECT_EQ(GamePlayUtil::GetDisplayName(), "A1B2");
     EXPECT_EQ(user.profile.displayName, "A1B2");

@@ -1,9 +1,9 @@
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {
 
-using Progress = MetaRulesFixture;
+using Progress = RulesFixture;
 
 TEST_F(Progress, LevelsStagesAndMapsCountFromOneAcrossMaps) {
     struct Case {

@@ -1,13 +1,13 @@
 #include <limits>
 
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
-using TimedRewards = MetaRulesFixture;
+using TimedRewards = RulesFixture;
 
 TEST_F(TimedRewards, ConfiguredLengthsAreFormedInSinglePrecision) {
     EXPECT_EQ(GamePlayUtil::HoursToTicks(1), 35999997952);  // 3.6e10 is not exact as a float

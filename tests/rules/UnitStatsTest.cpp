@@ -1,5 +1,8 @@
 #include "RulesFixture.h"
 
+namespace rulestest {
+namespace {
+
 using enum ATTRIBUTE;
 
 struct UnitStatsTest : RulesFixture {
@@ -86,3 +89,6 @@ TEST_F(UnitStatsTest, EnemiesGrowByMapAndWave) {
     EXPECT_EQ(lost.codeName, "Z_Gone");
     EXPECT_EQ(lost.maxHp, 0);
 }
+
+}  // namespace
+}  // namespace rulestest
