@@ -89,6 +89,15 @@ TEST_F(EquipmentTest, GadgetsMoveOnlyIntoFreeSlots) {
     EXPECT_TRUE(GamePlayUtil::UnEquipGadget("G_Drone"));
     EXPECT_FALSE(GamePlayUtil::UnEquipGadget("G_Drone"));
 
+    // Only the exact lower-case marker locks a slot.
+    user.assetData.gadgetSlots = {"", "lock", "LOCK", "Lock"};
+    std::vector<std::pair<bool, bool>> lockedEmpty;
+    for (const GadgetSlotData& slot : GamePlayUtil::GetGadgetInGaraDemoView())
+        lockedEmpty.emplace_back(slot.isLocked, slot.isEmpty);
+    EXPECT_EQ(lockedEmpty,
+              (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {false, false}, {false, false}}));
+    EXPECT_EQ(GamePlayUtil::GetUnlockGadgetSlotGemPrice(), 500);  // three slots not locked
+
     user.assetData.gadgetSlots = {"", "lock", "lock", "lock"};
     EXPECT_EQ(GamePlayUtil::GetUnlockGadgetSlotGemPrice(), 100);
     GamePlayUtil::UnlockGadgetSlot(1);

@@ -1,6 +1,9 @@
 #include <limits>
 
 #include "RulesFixture.h"
+#include "data/Localization.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/SceneObject.h"
 
 namespace rulestest {
 namespace {
@@ -105,6 +108,22 @@ TEST_F(Leaderboards, ProfileRowsNamesAndSmallRules) {
         EXPECT_TRUE(name == "EnemyDead1" || name == "EnemyDead2" || name == "EnemyDead3") << name;
     }
     EXPECT_EQ(GamePlayUtil::GetRandomEnemyAtkSound(true), "BossAtk");
+}
+
+TEST_F(Leaderboards, TheChangeLogListsTheNumberedEntriesTheTablesHold) {
+    engine.AddService<engine::Resources>(std::string(TILVARO_TEST_DATA) + "/rules/ChangeLog", "");
+    Localization::SaveLanguage(1);
+    Localization& texts = engine::SceneObject::Create("Localization").AddComponent<Localization>();
+    texts.LoadLocalizeFiles();
+    const std::vector<ChangeLogItemData> log = GamePlayUtil::GetChangeLog();
+    std::vector<std::string> names;
+    for (const ChangeLogItemData& item : log) names.push_back(item.name);
+    // Entries 1, 2 and 5; a detail without its name does not make an entry.
+    EXPECT_EQ(names, (std::vector<std::string>{"Faster zombies", "New truck", "Bug fixes"}));
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[2].detail, "Many small repairs.");
+    texts.Reset();
+    Localization::SaveLanguage(0);
 }
 
 }  // namespace

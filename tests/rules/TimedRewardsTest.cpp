@@ -61,6 +61,14 @@ TEST_F(TimedRewards, TheDailyGiftAdvancesOncePerDayPlayedAndNotWhenTheClockGoesB
     EXPECT_TRUE(GamePlayUtil::GetDGItemDataList()[2].isClaimed);
     EXPECT_EQ(user.gameStatistic.dgClaimTimes, 1);
     EXPECT_FALSE(GamePlayUtil::IsShowDailyGiftNotify());
+
+    // Past midnight with the game still open, a refresh of the popup moves the gift on, but the
+    // claim stays until the next start processes the day change.
+    Shift(3 * kDay);
+    EXPECT_TRUE(GamePlayUtil::CheckDailyGift());
+    EXPECT_EQ(user.progressData.dailyGiftDay, 4);
+    EXPECT_TRUE(user.progressData.dailyGiftClaimed);
+    EXPECT_TRUE(GamePlayUtil::GetDGItemDataList()[3].isClaimed);
 }
 
 TEST_F(TimedRewards, DailyGiftCycleAndRewards) {
