@@ -360,6 +360,8 @@ public:
     static bool IsShowDropDownNotify();
     static std::vector<ChangeLogItemData> GetChangeLog();
     static std::string GetDisplayName();
+    // Makes sure the public profile record exists; an empty one when there is none.
+    static void SyncUserPublicData();
     static std::vector<ProductOwnedItemData> GetListOwnedProduct();
     static std::string GetRandomEnemyAtkSound(bool isBoss);
     static std::string GetRandomEnemyAppearSound();

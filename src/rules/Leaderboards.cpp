@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/ConfigHelper.h"
+#include "data/DataManager.h"
 #include "data/Localization.h"
 #include "data/ProductCodeName.h"
 #include "engine/core/Engine.h"
@@ -110,6 +111,10 @@ std::string GamePlayUtil::GetDisplayName() {
     // Offline there is no account yet: a plain name stands in, and is not saved, so the account's
     // id still takes its place once there is one.
     return name.empty() ? kOfflineName : name;
+}
+
+void GamePlayUtil::SyncUserPublicData() {
+    if (!DataManager::userPublicData) DataManager::userPublicData = UserPublicData{};
 }
 
 std::vector<ProductOwnedItemData> GamePlayUtil::GetListOwnedProduct() {

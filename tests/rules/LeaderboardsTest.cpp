@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "RulesFixture.h"
+#include "data/DataManager.h"
 #include "data/Localization.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -98,6 +99,14 @@ TEST_F(Leaderboards, ProfileRowsNamesAndSmallRules) {
     GamePlayUtil::hooks.backendAccountId = [] { return std::string("A1B2"); };
     EXPECT_EQ(GamePlayUtil::GetDisplayName(), "A1B2");
     EXPECT_EQ(user.profile.displayName, "A1B2");
+
+    DataManager::userPublicData.reset();
+    GamePlayUtil::SyncUserPublicData();
+    ASSERT_TRUE(DataManager::userPublicData.has_value());
+    DataManager::userPublicData->disPlayName = "Kept";
+    GamePlayUtil::SyncUserPublicData();  // an existing record is left as it is
+    EXPECT_EQ(DataManager::userPublicData->disPlayName, "Kept");
+    DataManager::userPublicData.reset();
 
     EXPECT_FALSE(GamePlayUtil::IsUnlockLeaderBoard());
     user.progressData.bestLevel = 10;
