@@ -49,6 +49,7 @@ void RegisterAllComponents() {
     RegisterBattleComponents();
     UseSceneBootSteps();
     UseRulesStartSteps();
+    UseBattleStartSteps();
     // The rules work on the running game's save and battle record.
     GamePlayUtil::BindData(&DataManager::userData, &DataManager::mainGame,
                            [] { DataManager::SaveLocalUserData(0, true); });

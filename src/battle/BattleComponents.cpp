@@ -1,11 +1,22 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/CameraController.h"
 #include "battle/MapBase.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
+#include "rules/GameController.h"
+#include "screens/GamePlayScreen.h"
 
 void RegisterBattleComponents() {
     RegisterUnitCoreComponents();
     RegisterBattlePoolComponents();
     RegisterMapBaseComponents();
+    RegisterCameraComponents();
+    RegisterBattleScreenComponents();
+}
+
+void UseBattleStartSteps() {
+    GameController::GetStartSteps().cameraInit = [] {
+        if (auto camera = CameraController::Instance()) camera->Init();
+    };
 }

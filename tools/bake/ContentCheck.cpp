@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #ifdef TILVARO_CHECK_SPRITES
 #include "engine/render/Renderer.h"
 #endif
@@ -65,6 +66,8 @@ bool CheckContent(const fs::path& contentDir, const fs::path& bakedDir, std::vec
         auto& renderer = scratch.AddService<engine::Renderer>(nullptr);
         if (fs::exists(bakedDir / "atlases" / "atlas.json", ec)) renderer.LoadAtlases(bakedDir / "atlases");
 #endif
+        // Bodies and colliders (units, road triggers) need a world to go into.
+        scratch.AddService<engine::Physics>();
         // Sound names: once the audio module can list the baked clips without a device, add its
         // service here in the same way, so that an unknown clip name is reported.
         auto& templates = scratch.AddService<engine::Templates>(resources);
