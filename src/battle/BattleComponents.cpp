@@ -1,9 +1,12 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/BulletBase.h"
 #include "battle/CameraController.h"
 #include "battle/MapBase.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
+#include "battle/UnitSkeletonModel.h"
+#include "battle/UnitWeapon.h"
 #include "rules/GameController.h"
 #include "screens/GamePlayScreen.h"
 
@@ -11,6 +14,9 @@ void RegisterBattleComponents() {
     RegisterUnitCoreComponents();
     RegisterBattlePoolComponents();
     RegisterMapBaseComponents();
+    RegisterUnitModelComponents();
+    RegisterVehicleComponents();
+    RegisterBulletComponents();
     RegisterCameraComponents();
     RegisterBattleScreenComponents();
 }

@@ -66,10 +66,10 @@ bool CheckContent(const fs::path& contentDir, const fs::path& bakedDir, std::vec
         auto& renderer = scratch.AddService<engine::Renderer>(nullptr);
         if (fs::exists(bakedDir / "atlases" / "atlas.json", ec)) renderer.LoadAtlases(bakedDir / "atlases");
 #endif
-        // Bodies and colliders (units, road triggers) need a world to go into.
-        scratch.AddService<engine::Physics>();
         // Sound names: once the audio module can list the baked clips without a device, add its
         // service here in the same way, so that an unknown clip name is reported.
+        // Units and projectiles carry bodies and colliders, which want a world to live in.
+        scratch.AddService<engine::Physics>();
         auto& templates = scratch.AddService<engine::Templates>(resources);
         scratch.SetSceneBuilder([&templates](engine::Scene& scene) { return templates.BuildScene(scene); });
 
