@@ -52,6 +52,7 @@ void RegisterAllComponents() {
     UseSceneBootSteps();
     UseRulesStartSteps();
     UseGameServicesInRules();
+    UseBattleStartSteps();
     // The rules work on the running game's save and battle record.
     GamePlayUtil::BindData(&DataManager::userData, &DataManager::mainGame,
                            [] { DataManager::SaveLocalUserData(0, true); });

@@ -1,12 +1,15 @@
 #include "battle/BattleComponents.h"
 
 #include "battle/BulletBase.h"
+#include "battle/CameraController.h"
 #include "battle/MapBase.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
+#include "battle/UnitKinds.h"
 #include "battle/UnitSkeletonModel.h"
 #include "battle/UnitWeapon.h"
-#include "battle/UnitKinds.h"
+#include "rules/GameController.h"
+#include "screens/GamePlayScreen.h"
 
 void RegisterBattleComponents() {
     RegisterUnitCoreComponents();
@@ -16,4 +19,12 @@ void RegisterBattleComponents() {
     RegisterVehicleComponents();
     RegisterBulletComponents();
     RegisterUnitKindComponents();
+    RegisterCameraComponents();
+    RegisterBattleScreenComponents();
+}
+
+void UseBattleStartSteps() {
+    GameController::GetStartSteps().cameraInit = [] {
+        if (auto camera = CameraController::Instance()) camera->Init();
+    };
 }
