@@ -39,13 +39,13 @@ TEST_F(BattleFlowTest, ABattleStartsBehindTheCloudAndItsRewardLandsAfterTheWayHo
     HoldRollAt(400);  // x1: free, no video
     Claim();
     EXPECT_FALSE(controller->IsResultPending());
-    StepFor(0.6);  // the cloud covers: the map goes, the home tab opens
+    for (int i = 0; i < 120 && homeShown == 0; ++i) Step();  // until the cloud covers
+    EXPECT_EQ(homeShown, 1) << "the home tab opens under the cloud";
+    Step();
     EXPECT_FALSE(map) << "the map is destroyed under the cloud";
-    EXPECT_EQ(homeShown, 1);
-    EXPECT_EQ(User().gold, 0) << "the reward waits for the cloud to go";
-    StepFor(0.55);  // 0.5 s later the cloud hides and the post-battle action runs
-    EXPECT_EQ(User().gold, 0);
-    StepFor(0.3);  // 0.25 s after that the reward lands
+    StepFor(0.6);  // 0.5 s after covering the cloud hides and the post-battle action runs
+    EXPECT_EQ(User().gold, 0) << "the reward lands 0.25 s after that";
+    StepFor(0.3);
     EXPECT_EQ(User().gold, 100);
     EXPECT_EQ(User().gem, 3);
     EXPECT_FALSE(Result().IsShow());

@@ -72,6 +72,14 @@ struct FlowFixture : views::test::ViewFixture {
         GameController::GetBattleSteps() = {};
         GameController::GetBattleSteps().showHomeTab = [this] { ++homeShown; };
         GameOverPopup::hasAdverts = [this] { return adverts; };
+        if (!CloudPopup::Instance()) {
+            // The cover's template comes with the boot's art; until then a plain one stands in.
+            auto& o = engine::SceneObject::Create("CloudPopup", manager->popupCanvas.Get());
+            o.AddComponent<engine::RectTransform>();
+            o.AddComponent<engine::Canvas>();
+            o.AddComponent<engine::Animator>().SetController(animators.Controller("view"));
+            o.AddComponent<CloudPopup>();
+        }
         controller = &engine::SceneObject::Create("GameController").AddComponent<GameController>();
         controller->isLoadDone = true;
         Step();
