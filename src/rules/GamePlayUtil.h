@@ -279,10 +279,6 @@ public:
     static void CheckAtGameStart();
     static bool CheckPassDay();
     static void ProcessPassDay();
-    // Tutorial done flags; finishing one marks it and saves.
-    static bool IsDoneTut(TUTORIAL tut);
-    static void FinishTut(TUTORIAL tut);
-
     // Tutorials and guides: the done mark, saved at once.
     static void FinishTut(TUTORIAL tut);
     static void FinishGuide(NPC_GUIDE guide);
