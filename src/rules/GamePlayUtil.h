@@ -27,6 +27,7 @@
 #include "data/RewardConfig.h"
 #include "data/UserData.h"
 #include "engine/core/Object.h"
+#include "foundation/ChangeLogItemData.h"
 #include "rules/AllyAttChangeObserver.h"
 #include "rules/AttButtonData.h"
 #include "rules/CardItemData.h"
@@ -61,11 +62,6 @@ struct LevelGiftItemData {
 struct MapStageItemData {
     int map = 0;
     int stage = 0;
-};
-
-struct ChangeLogItemData {
-    std::string name;
-    std::string detail;
 };
 
 // A row of the profile's lasting products; an empty code is a placeholder.
