@@ -21,6 +21,7 @@
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
 #include "screens/BootPopups.h"
+#include "screens/FlowPopups.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -46,6 +47,7 @@ void RegisterAllComponents() {
     RegisterBootComponents();
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
+    RegisterFlowPopupComponents();
     RegisterBattleComponents();
     UseSceneBootSteps();
     UseRulesStartSteps();

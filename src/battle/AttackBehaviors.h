@@ -50,7 +50,7 @@ bool StandardReady(UnitBase& unit);
 // the cycle and comes back as a new one is no longer the same target.
 struct CycleTarget {
     engine::Ref<UnitBase> unit;
-    int spawnCount = 0;
+    int lifeId = 0;
     UnitBase* Get() const;  // nullptr when gone or living another life
 };
 

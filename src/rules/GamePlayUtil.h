@@ -19,6 +19,7 @@
 #include "data/Attribute.h"
 #include "data/CardTypes.h"
 #include "data/DateTime.h"
+#include "data/GamePlayConfig.h"
 #include "data/GamePlayData.h"
 #include "data/IntPos.h"
 #include "data/ItemTypes.h"
@@ -282,9 +283,14 @@ public:
     static void CheckAtGameStart();
     static bool CheckPassDay();
     static void ProcessPassDay();
+    // Tutorial done flags; finishing one marks it and saves (or goes through hooks.finishTut).
+    static bool IsDoneTut(TUTORIAL tut);
+    static void FinishTut(TUTORIAL tut);
 
     // ================= battle record =================
     static GamePlayData BuildGameDataMainBattle();
+    // The player's chosen game speed; a stored number outside the list becomes 1 (in memory).
+    static GameSpeedInfo GetGameSpeedInfo();
     static GamePlayData BuildGameDataTestBattle();
 
     // ================= timed rewards =================

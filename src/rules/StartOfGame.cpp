@@ -44,15 +44,18 @@ int64_t MaxUpgradeEquipmentPrice() {
     return GamePlayUtil::hooks.maxUpgradeEquipmentPrice ? GamePlayUtil::hooks.maxUpgradeEquipmentPrice() : 0;
 }
 
-void FinishTut(TUTORIAL tut) {
-    if (GamePlayUtil::hooks.finishTut) {
-        GamePlayUtil::hooks.finishTut(tut);
+}  // namespace
+
+bool GamePlayUtil::IsDoneTut(TUTORIAL tut) { return userData().tutData.IsDoneTut(tut); }
+
+void GamePlayUtil::FinishTut(TUTORIAL tut) {
+    if (hooks.finishTut) {
+        hooks.finishTut(tut);
         return;
     }
-    GamePlayUtil::userData().tutData.DoneTut(tut);
-    GamePlayUtil::SaveLocalWithNotice();
+    userData().tutData.DoneTut(tut);
+    SaveLocalWithNotice();
 }
-}  // namespace
 
 void GamePlayUtil::CheckAtFirstOpen() {
     UserData& data = userData();

@@ -139,7 +139,7 @@ TEST_F(Core, AReusedUnitListsEachOfItsOwnAbilitiesOnce) {
     for (int life = 0; life < 3; ++life) enemy.ApplyInfo(Info(UNIT_TEAM::ENEMY), map, life);
     ASSERT_EQ(enemy.abilities.size(), 1u);
     EXPECT_EQ(enemy.abilities[0].Get(), o.GetComponent<E_M4_Melee3>());
-    EXPECT_EQ(enemy.spawnCount, 3);
+    EXPECT_EQ(enemy.lifeId, 3);
 }
 
 TEST_F(Core, TheNearestTargetIsTheClosestAttackableOneInView) {

@@ -118,8 +118,9 @@ TEST_F(GenericPopupTest, TheGemDialogShowsThePriceAndClosesAfterAccepting) {
 
 namespace {
 
-// The cover, built by hand: its template belongs to the boot's art.
+// The cover from its template when the manager made one; otherwise built by hand.
 CloudPopup& MakeCloud(engine::SceneObject& parent, engine::Animators& animators) {
+    if (CloudPopup* made = CloudPopup::Instance().Get()) return *made;
     auto& o = engine::SceneObject::Create("CloudPopup", &parent);
     o.AddComponent<engine::RectTransform>();
     o.AddComponent<engine::Canvas>();
@@ -156,9 +157,9 @@ TEST_F(GenericPopupTest, AnAutoHidingCoverHidesAfterItHasAppeared) {
     double shownAt = -1, hiddenAt = -1;
     cloud.Show({}, {});
     cloud.Hide();
-    StepFor(1.8);
+    StepFor(2.5);
     ASSERT_FALSE(cloud.Owner().ActiveSelf());
-    // Its shortest stay counts from the Show 1.8 s ago, so the hide 0.5 s after it appears is not held back.
+    // Its shortest stay counts from the Show 2.5 s ago, so the hide 0.5 s after it appears is not held back.
     cloud.ShowAndAutoHide([&] { shownAt = engine.GetTime().realTime - start; },
                           [&] { hiddenAt = engine.GetTime().realTime - start; }, 0.5f);
     StepFor(1.5);
