@@ -11,6 +11,7 @@
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
 #include "battle/UnitModel.h"
+#include "engine/animation/Animators.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
@@ -33,6 +34,7 @@ struct VehicleFixture : ::testing::Test {
     engine::Physics& physics = engine.AddService<engine::Physics>();
     engine::Tweens& tweens = engine.AddService<engine::Tweens>();
     engine::Resources& resources = engine.AddService<engine::Resources>(TILVARO_TEST_DATA "/../../content", "");
+    engine::Animators& animators = engine.AddService<engine::Animators>(&resources);
     engine::Templates& templates = engine.AddService<engine::Templates>(resources);
     engine::SceneObject* mapObject = nullptr;
     MapBase* map = nullptr;
