@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleFixture.h"
+#include "ContentFixture.h"
 #include "battle/DeadFx.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/ResourceMap.h"
@@ -19,10 +19,10 @@ using namespace engine;
 
 namespace {
 
-struct BattleFxTest : BattleFixture {
+struct BattleFxTest : ContentFixture {
     ObjectPoolController* pools = nullptr;
     void SetUp() override {
-        BattleFixture::SetUp();
+        ContentFixture::SetUp();
         pools = &SceneObject::Create("Map").AddComponent<ObjectPoolController>();
         pools->Init();
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleFixture.h"
+#include "ContentFixture.h"
 #include "battle/DeadFx.h"
 #include "battle/UnitTextFx.h"
 #include "data/GameConfig.h"
@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-using BattleTemplatesTest = BattleFixture;
+using BattleTemplatesTest = ContentFixture;
 
 TEST_F(BattleTemplatesTest, EveryBattleTemplateLoadsCleanly) {
     int count = 0;

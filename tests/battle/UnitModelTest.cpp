@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleFixture.h"
+#include "ContentFixture.h"
 #include "battle/YSortingOrderCommon.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigRenderer.h"
@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-using UnitModelTest = BattleFixture;
+using UnitModelTest = ContentFixture;
 
 AtkAniInfo Attack(std::string name, float duration, float hit, float scale) {
     return {std::move(name), duration, hit, scale};

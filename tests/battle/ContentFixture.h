@@ -24,7 +24,7 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/ResourceManager.h"
 
-struct BattleFixture : ::testing::Test {
+struct ContentFixture : ::testing::Test {
     engine::VirtualClock clock;
     engine::Engine engine{clock};
     engine::Resources& resources = engine.AddService<engine::Resources>(
