@@ -14,6 +14,7 @@ void RigRenderer::EmitDraws(Renderer& renderer) {
     const float unit = pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1.f;
     const Affine toTarget = renderer.WorldToTarget() * Owner().WorldMatrix() * Affine::Make({}, 0, {unit, unit});
     const DrawKey key{renderer.SortingLayer(sortingLayer), order, Owner().Position().z};
+    const bool tintsDark = darkColor.r > 0 || darkColor.g > 0 || darkColor.b > 0;
     for (const Rig::Piece& p : pieces_) {
         const SpriteFrame* frame = renderer.FindSprite(*p.sprite);
         if (!frame) {
@@ -25,12 +26,12 @@ void RigRenderer::EmitDraws(Renderer& renderer) {
         }
         const Affine m = toTarget * p.transform;
         renderer.AddQuad(key, *frame, m, p.color);
-        if (flash > 0 && frame->silhouette) {
-            SpriteFrame white = *frame;
-            white.texture = frame->silhouette;
-            white.uv = frame->silhouetteUv;
-            renderer.AddQuad(key, white, m, flashColor.WithAlpha(flashColor.a * Clamp01(flash) * p.color.a));
-        }
+        if (!frame->silhouette) continue;
+        SpriteFrame white = *frame;
+        white.texture = frame->silhouette;
+        white.uv = frame->silhouetteUv;
+        if (tintsDark) renderer.AddQuad(key, white, m, darkColor.WithAlpha(darkColor.a * p.color.a), Blend::Additive);
+        if (flash > 0) renderer.AddQuad(key, white, m, flashColor.WithAlpha(flashColor.a * Clamp01(flash) * p.color.a));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the Rig on its object in the world: one sprite quad per shown slot, back to front, with
-// the rig's tint and an optional hit flash drawn over each piece from its white silhouette.
+// the rig's tint and an optional hit flash drawn over each piece from its white silhouette. A dark
+// colour other than black lifts the shadows of every piece toward it (a slowed unit turns blue):
+// the silhouette is added over the piece in that colour.
 #include <string>
 #include <vector>
 
@@ -17,13 +19,15 @@ public:
     int order = 0;
     float pixelsPerUnit = 100;  // art pixels in one world unit
     Color flashColor{1, 1, 1, 0.5f};
-    float flash = 0;  // 0..1: how much of the flash colour covers the pieces
+    float flash = 0;              // 0..1: how much of the flash colour covers the pieces
+    Color darkColor{0, 0, 0, 1};  // black draws the pieces as they are
 
     static void Describe(Fields<RigRenderer>& f) {
         f.Add("sortingLayer", &RigRenderer::sortingLayer);
         f.Add("order", &RigRenderer::order);
         f.Add("pixelsPerUnit", &RigRenderer::pixelsPerUnit);
         f.Add("flashColor", &RigRenderer::flashColor);
+        f.Add("darkColor", &RigRenderer::darkColor);
     }
 
     void EmitDraws(Renderer& renderer) override;

@@ -21,16 +21,36 @@ Canvas& Canvas::Root() {
     return *root;
 }
 
-Vec2 Canvas::CanvasSize() const { return viewport_.Size() / scale_; }
+Vec2 Canvas::CanvasSize() const {
+    if (IsWorld()) {
+        const RectTransform* rt = GetComponent<RectTransform>();
+        return rt ? rt->Size() : Vec2{};
+    }
+    return viewport_.Size() / scale_;
+}
 
 Vec2 Canvas::CanvasToTarget(Vec2 p) const {
+    if (IsWorld()) return toTarget_.Apply(p);
     const Vec2 c = viewport_.Center();
     return {c.x + p.x * scale_, c.y - p.y * scale_};
 }
 
 Vec2 Canvas::TargetToCanvas(Vec2 p) const {
+    if (IsWorld()) return toTarget_.Inverse().Apply(p);
     const Vec2 c = viewport_.Center();
     return {(p.x - c.x) / scale_, (c.y - p.y) / scale_};
+}
+
+Affine Canvas::WorldCanvasToTarget(const Affine& worldToTarget) const {
+    const float unit = pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1.f;
+    return worldToTarget * Owner().WorldMatrix() * Affine::Make({}, 0, {unit, unit});
+}
+
+void Canvas::SetWorldMapping(const Affine& worldToTarget) {
+    toTarget_ = WorldCanvasToTarget(worldToTarget);
+    // Target pixels per canvas unit, for pointer slop and clipping.
+    scale_ = std::sqrt(std::fabs(toTarget_.a * toTarget_.d - toTarget_.b * toTarget_.c));
+    if (scale_ <= 0) scale_ = 1;
 }
 
 float Canvas::ScaleFor(Vec2 size) const {

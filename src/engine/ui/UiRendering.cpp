@@ -9,6 +9,7 @@ UiRendering::UiRendering(UiSystem& ui, Renderer& renderer) : ui_(ui), renderer_(
     ui.SetViewportSource([r] { return r->Viewport(); });
     ui.SetSortingLayerSource([r](const std::string& name) { return r->SortingLayer(name); });
     ui.SetSpriteSource([r](const std::string& name) { return r->FindSprite(name); });
+    ui.SetWorldToTargetSource([r] { return r->WorldToTarget(); });
     renderer.Register(*this);
 }
 
@@ -17,6 +18,7 @@ UiRendering::~UiRendering() {
     ui_.SetViewportSource(nullptr);
     ui_.SetSortingLayerSource(nullptr);
     ui_.SetSpriteSource(nullptr);
+    ui_.SetWorldToTargetSource(nullptr);
 }
 
 void UiRendering::EmitDraws(Renderer& renderer) {

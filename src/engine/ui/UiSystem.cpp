@@ -78,6 +78,10 @@ void UiSystem::LayoutNow() {
 }
 
 void UiSystem::LayoutRoot(Canvas& canvas) {
+    if (canvas.IsWorld()) {
+        LayoutWorldRoot(canvas);
+        return;
+    }
     const Rect viewport = CurrentViewport();
     canvas.viewport_ = viewport;
     canvas.scale_ = canvas.ScaleFor(viewport.Size());
@@ -89,6 +93,20 @@ void UiSystem::LayoutRoot(Canvas& canvas) {
     rt->anchoredPosition = {};
     rt->sizeDelta = canvas.CanvasSize();
     rt->Apply({}, {0.5f, 0.5f});
+    if (LayoutGroup* g = o.GetComponent<LayoutGroup>(); g && g->Enabled()) g->Arrange(*rt);
+    for (int i = 0; i < o.ChildCount(); ++i) LayoutObject(o.Child(i), canvas, rt->Size(), rt->pivot);
+}
+
+void UiSystem::LayoutWorldRoot(Canvas& canvas) {
+    canvas.viewport_ = CurrentViewport();
+    SceneObject& o = canvas.Owner();
+    RectTransform* rt = o.GetComponent<RectTransform>();
+    if (!rt) return;
+    // The rectangle takes its set size; the object stays where its parent put it.
+    const Vec3 position = o.LocalPosition();
+    rt->Apply({}, {0.5f, 0.5f});
+    o.SetLocalPosition(position);
+    canvas.SetWorldMapping(WorldToTarget());
     if (LayoutGroup* g = o.GetComponent<LayoutGroup>(); g && g->Enabled()) g->Arrange(*rt);
     for (int i = 0; i < o.ChildCount(); ++i) LayoutObject(o.Child(i), canvas, rt->Size(), rt->pivot);
 }
@@ -172,7 +190,10 @@ std::vector<CanvasDraw> UiSystem::BuildDraws() {
     std::vector<CanvasDraw> out;
     std::vector<UiMesh> meshes;
     int depth = 0;
+    const Affine worldToTarget = WorldToTarget();
     for (Canvas* canvas : RootCanvases()) {
+        // A world canvas follows its object and the camera up to the moment it is drawn.
+        if (canvas->IsWorld()) canvas->SetWorldMapping(worldToTarget);
         const float s = canvas->ScaleFactor();
         Walk(
             *canvas,

@@ -60,6 +60,10 @@ public:
         spriteSource_ = std::move(source);
     }
     const SpriteFrame* FindSprite(const std::string& name) const;
+    // World units to target pixels (the main camera), for canvases in World mode; the identity
+    // until set.
+    void SetWorldToTargetSource(std::function<Affine()> source) { worldSource_ = std::move(source); }
+    Affine WorldToTarget() const { return worldSource_ ? worldSource_() : Affine{}; }
 
     // ---- screen facts
     // The part of the target that nothing covers, in target pixels (y down); the viewport until set.
@@ -108,6 +112,7 @@ private:
     void Walk(Canvas& root, const Visitor& visit, int& depth);
     void WalkObject(SceneObject& object, WalkState state, const Visitor& visit, int& depth);
     void LayoutRoot(Canvas& canvas);
+    void LayoutWorldRoot(Canvas& canvas);
     void LayoutObject(SceneObject& object, Canvas& root, Vec2 parentSize, Vec2 parentPivot);
 
     void Press(Vec2 point);
@@ -121,6 +126,7 @@ private:
     std::function<int(const std::string&)> layerSource_;
     std::vector<std::string> layerNames_;
     std::function<const SpriteFrame*(const std::string&)> spriteSource_;
+    std::function<Affine()> worldSource_;
     std::optional<Rect> safeArea_;
     float density_ = 1;
     std::vector<Ref<Canvas>> canvases_;

@@ -78,3 +78,46 @@ TEST_F(CanvasDrawTest, SoftMaskFadesVerticesNearItsEdges) {
     EXPECT_FLOAT_EQ(draws[0].vertices[3].color.a, 0);     // top, at the edge
     EXPECT_TRUE(draws[0].clip.enabled);
 }
+
+TEST_F(CanvasDrawTest, AWorldCanvasHangsAtItsObjectThroughTheCameraAndFollowsIt) {
+    ui.SetSortingLayerNames({"Default", "YSortingLayer", "Effect", "Screen"});
+    // A camera of 100 target pixels per world unit centred on the world origin of a 1080 x 1920 view.
+    ui.SetWorldToTargetSource([] { return Affine{100, 0, 0, -100, 540, 960}; });
+    SceneObject& unit = SceneObject::Create("Unit");
+    unit.SetLocalPosition(Vec2{2, -3});
+    SceneObject& barObject = SceneObject::Create("Bar", &unit);
+    barObject.SetLocalPosition(Vec2{0, 1.5f});
+    auto& canvas = barObject.AddComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::World;
+    canvas.pixelsPerUnit = 50;  // 100 canvas units are 2 world units
+    canvas.sortingLayer = "Effect";
+    canvas.sortingOrder = 7;
+    barObject.GetComponent<RectTransform>()->sizeDelta = {100, 20};
+    SceneObject& fill = Make("Fill", {0, 0}, {0, 0}, &barObject);
+    auto& fillRect = *fill.GetComponent<RectTransform>();
+    fillRect.anchorMin = {0, 0};
+    fillRect.anchorMax = {0.5f, 1};  // the left half
+    fill.AddComponent<Image>();
+    ui.LayoutNow();
+
+    // The bar keeps its place above the unit and the size set on it.
+    EXPECT_EQ(barObject.LocalPosition().XY(), (Vec2{0, 1.5f}));
+    EXPECT_EQ(canvas.CanvasSize(), (Vec2{100, 20}));
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2);
+    std::vector<CanvasDraw> draws = ui.BuildDraws();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].key.layer, 2);
+    EXPECT_EQ(draws[0].key.order, 7);
+    // The bar spans world x 1..3 around y -1.5 (0.4 high); its left half is x 1..2.
+    EXPECT_EQ(draws[0].vertices[0].position, (Vec2{640, 1130}));  // bottom left: world (1, -1.7)
+    EXPECT_EQ(draws[0].vertices[2].position, (Vec2{740, 1090}));  // top right: world (2, -1.3)
+
+    // It follows its unit, and the camera, up to the moment it is drawn; a tap finds it there.
+    unit.SetLocalPosition(Vec2{0, 0});
+    draws = ui.BuildDraws();
+    EXPECT_EQ(draws[0].vertices[0].position, (Vec2{440, 830}));
+    EXPECT_EQ(ui.ObjectAt({490, 810}), &fill);
+    EXPECT_EQ(ui.ObjectAt({590, 810}), nullptr);  // the right half has no graphic
+    // A screen canvas is laid out as before beside it.
+    EXPECT_EQ(root->GetComponent<Canvas>()->CanvasSize(), (Vec2{1080, 1920}));
+}
