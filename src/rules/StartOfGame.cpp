@@ -17,6 +17,7 @@ SpawnFixedTimeCfg LoadMainSpawn() {
     if (auto manager = ConfigManager::Instance()) return manager->LoadAssetConfig("MapMainSpawn", SpawnFixedTimeCfg{});
     return IOUtilities::LoadFromJsonAssets("Configs/MapMainSpawn", SpawnFixedTimeCfg{});
 }
+}  // namespace
 
 void GamePlayUtil::CheckAtFirstOpen() {
     UserData& data = userData();
