@@ -8,6 +8,7 @@
 #include "foundation/UIManager.h"
 #include "platform/Reachability.h"
 #include "rules/GameController.h"
+#include "screens/BackendLoginPopup.h"
 #include "screens/OfflinePopup.h"
 #include "screens/SplashPopup.h"
 
@@ -33,6 +34,12 @@ void UseSceneBootSteps() {
         if (auto loc = Localization::Instance()) {
             loc->Reset();
             loc->LoadLocalizeFiles();
+        }
+    };
+    s.showEmailLogin = [](GameLoadManager::Action onClosed) {
+        if (auto popup = BackendLoginPopup::Instance()) {
+            popup->Show();
+            popup->onClosedWithoutLogin = std::move(onClosed);
         }
     };
     s.showOffline = [](GameLoadManager::Action accept) {

@@ -10,6 +10,7 @@
 #include "foundation/GemConfirmPopup.h"
 #include "foundation/LockScreen.h"
 #include "foundation/ViewParts.h"
+#include "foundation/WidgetServices.h"
 
 using namespace views::test;
 
@@ -106,14 +107,26 @@ TEST_F(GenericPopupTest, TheConfirmDialogHonoursItsFlags) {
     EXPECT_TRUE(manager->PopupStack().empty());
 }
 
-TEST_F(GenericPopupTest, TheGemDialogShowsThePriceAndClosesAfterAccepting) {
+TEST_F(GenericPopupTest, TheGemDialogAcceptsOnlyWhatTheGemsCover) {
     auto& dialog = *GemConfirmPopup::Instance();
+    int64_t gems = 5000;
+    std::vector<std::string> alerts;
+    WidgetServices::balance = [&](RESOURCE_TYPE type) { return type == RESOURCE_TYPE::GEM ? gems : 0; };
+    WidgetServices::showAlertByKey = [&](const std::string& key, float) { alerts.push_back(key); };
     int accepted = 0;
-    dialog.Show("Refill", "Fill the idle reward now?", 1250, [&] { ++accepted; });
-    EXPECT_EQ(dialog.priceTx->Text(), "1.25K");
-    dialog.okBt->Click();
+    for (int64_t balance : {5000, 100}) {
+        gems = balance;
+        dialog.okBt->OnResourceChange(RESOURCE_TYPE::GEM);
+        dialog.Show("Refill", "Fill the idle reward now?", 1250, [&] { ++accepted; });
+        EXPECT_EQ(dialog.okBt->priceTx->Text(), "1.25K");
+        dialog.okBt->mainBt->Click();
+    }
+    // Enough: accepted and closed. Short: the lack-of-gems alert, nothing accepted, still open.
     EXPECT_EQ(accepted, 1);
-    EXPECT_TRUE(manager->PopupStack().empty());
+    EXPECT_EQ(alerts, (std::vector<std::string>{"ALERT_LACK_GEM"}));
+    EXPECT_EQ(manager->PopupStack().size(), 1u);
+    WidgetServices::balance = {};
+    WidgetServices::showAlertByKey = {};
 }
 
 namespace {

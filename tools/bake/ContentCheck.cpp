@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #ifdef TILVARO_CHECK_SPRITES
 #include "engine/render/Renderer.h"
 #endif
@@ -67,6 +68,8 @@ bool CheckContent(const fs::path& contentDir, const fs::path& bakedDir, std::vec
 #endif
         // Sound names: once the audio module can list the baked clips without a device, add its
         // service here in the same way, so that an unknown clip name is reported.
+        // Units and projectiles carry bodies and colliders, which want a world to live in.
+        scratch.AddService<engine::Physics>();
         auto& templates = scratch.AddService<engine::Templates>(resources);
         scratch.SetSceneBuilder([&templates](engine::Scene& scene) { return templates.BuildScene(scene); });
 
