@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/AttackBehaviors.h"
 #include "battle/MapBase.h"
 #include "battle/ReloadIcon.h"
 #include "battle/UnitBumper.h"
@@ -34,6 +35,8 @@ void UnitWeapon::Describe(engine::Fields<UnitWeapon>& f) {
 void UnitWeapon::Init() {
     UnitAlly::Init();
     reloadIcon = Owner().GetComponentInChildren<ReloadIcon>(true);
+    procAtkBehavior = std::make_unique<ProcEffectAtkBehavior>();
+    procAtkBehavior->Init(this);
     if (ProgressBar* bar = HpBar()) bar->Owner().SetActive(false);
 }
 
