@@ -22,6 +22,7 @@
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
 #include "screens/BootPopups.h"
+#include "screens/FlowPopups.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -48,9 +49,12 @@ void RegisterAllComponents() {
     RegisterBootComponents();
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
+    RegisterFlowPopupComponents();
     RegisterBattleComponents();
     UseSceneBootSteps();
     UseRulesStartSteps();
+    UseGameServicesInRules();
+    UseBattleStartSteps();
     // The rules work on the running game's save and battle record.
     GamePlayUtil::BindData(&DataManager::userData, &DataManager::mainGame,
                            [] { DataManager::SaveLocalUserData(0, true); });

@@ -62,6 +62,7 @@ void UnitBase::ApplyInfo(const UnitInfo& info, MapBase* newMap, bool isFirstTime
     const float ratio = (isFirstTime || unitInfo.maxHp == 0) ? 1.f : curHp / unitInfo.maxHp;
     unitInfo = info;
     if (isFirstTime) {
+        ++lifeId;
         OnDead.Clear();
         isDead = false;
         dying_ = false;

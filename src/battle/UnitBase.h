@@ -145,6 +145,9 @@ public:
     std::unique_ptr<IMoveUpdateBehavior> moveUpdateBehavior;
     std::vector<engine::Ref<BaseAbility>> abilities;
     std::vector<AttackEffect> atkEffects;
+    // Raised by every first application: a pooled enemy that comes back is another life, and a
+    // shot aimed at the earlier one must not hit it.
+    int lifeId = 0;
 
 protected:
     // The step time of the physics step, and the same times the unit's own time scale.

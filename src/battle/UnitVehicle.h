@@ -43,4 +43,9 @@ public:
     float weakHPLevel = 0.2f;
     bool isWeak = false;
     float hpTimer = 0;
+
+private:
+    // The bump over a stone: front wheels, then back wheels a collider's width later.
+    engine::Routine ObstacleBump();
+    void PlayBumpAnimation();
 };

@@ -72,6 +72,8 @@ bool CheckContent(const fs::path& contentDir, const fs::path& bakedDir, std::vec
         scratch.AddService<engine::Animators>(&resources);
         // Sound names: once the audio module can list the baked clips without a device, add its
         // service here in the same way, so that an unknown clip name is reported.
+        // Units and projectiles carry bodies and colliders, which want a world to live in.
+        scratch.AddService<engine::Physics>();
         auto& templates = scratch.AddService<engine::Templates>(resources);
         scratch.SetSceneBuilder([&templates](engine::Scene& scene) { return templates.BuildScene(scene); });
 

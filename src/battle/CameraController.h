@@ -1,0 +1,56 @@
+#pragma once
+// The battle camera, one for the whole game. At the start of the game it fits the orthographic
+// view so that the configured map width fills the screen (on screens wider than the reference
+// ratio, a fixed height instead), works out how many pixels make one world unit and leaves room
+// for the top bar and the notch; the battle screen then sizes its board to the space under the
+// map. In battle it stands at a focus point or rides on the vehicle through its AnchorUnit,
+// zooms by a percentage of the fitted size, and shakes on heavy hits.
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "foundation/MonoSingleton.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+class AnchorUnit;
+
+class CameraController : public MonoSingleton<CameraController> {
+public:
+    static void Describe(engine::Fields<CameraController>& f);
+
+    void Init();
+    // The interface canvas's scale: min(H / Ry, W / Rx) for its reference resolution (Rx, Ry).
+    float GetScaleFactor() const;
+    void SetFocusPos(engine::Vec2 pos);
+    void PinToObject(engine::SceneObject* vehicleTran);
+    void ReleasePinFromVehicle();
+    void SetZoomPer(float percent, bool isSmooth);
+    void SetCamsize(float size);
+    void CameraShake(bool isWithHaptic);
+
+    engine::Camera* MainCamera() const;
+    AnchorUnit* Anchor() const;
+
+    engine::Ref<engine::Camera> mainCamera;
+    float mapViewRatio = 1;
+    float pixelPerUnit = 100;
+    float uiScaleFactor = 1;
+    float cameraOffsetY = 0;
+    float mapBotFromTop = 0;
+    float originSize = 0;
+    float originOffsetY = 0;
+    float z = 0;
+    engine::Vec2 focusPos{};
+    float topHudSize = 148;
+
+protected:
+    void OnSingletonCreate() override;
+
+private:
+    engine::RoutineHandle zoomTask_;
+};
+
+void RegisterCameraComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// The battle's result popup with its roll, the reward confirmations and the in-battle settings.
+void RegisterFlowPopupComponents();

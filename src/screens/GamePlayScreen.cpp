@@ -1,0 +1,136 @@
+#include "screens/GamePlayScreen.h"
+
+#include <fmt/format.h>
+
+#include "battle/CameraController.h"
+#include "data/ConfigHelper.h"
+#include "data/DataManager.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "foundation/LevelProgressBar.h"
+#include "foundation/NumberTx.h"
+#include "foundation/SimpleList.h"
+#include "foundation/TabGroup.h"
+#include "foundation/ToggleButton.h"
+#include "foundation/UIManager.h"
+#include "rules/GamePlayUtil.h"
+#include "screens/RedAlertPanel.h"
+
+std::string SpeedOrZoomText(float value) { return "x" + fmt::format("{}", value); }
+
+void GamePlayScreen::Describe(engine::Fields<GamePlayScreen>& f) {
+    f.Inherit<BaseScreen>();
+    f.Add("tabGroup", &GamePlayScreen::tabGroup);
+    f.Add("mainBoard", &GamePlayScreen::mainBoard);
+    f.Add("bottomBgBar", &GamePlayScreen::bottomBgBar);
+    f.Add("levelProgress", &GamePlayScreen::levelProgress);
+    f.Add("equipmentViewList", &GamePlayScreen::equipmentViewList);
+    f.Add("defenseViewList", &GamePlayScreen::defenseViewList);
+    f.Add("resourceViewList", &GamePlayScreen::resourceViewList);
+    f.Add("gadgetViewList", &GamePlayScreen::gadgetViewList);
+    f.Add("coinNumberTx", &GamePlayScreen::coinNumberTx);
+    f.Add("goldNumberTx", &GamePlayScreen::goldNumberTx);
+    f.Add("settingBt", &GamePlayScreen::settingBt);
+    f.Add("gameSpeedBt", &GamePlayScreen::gameSpeedBt);
+    f.Add("gameSpeedTx", &GamePlayScreen::gameSpeedTx);
+    f.Add("zoomBt", &GamePlayScreen::zoomBt);
+    f.Add("zoomTx", &GamePlayScreen::zoomTx);
+    f.Add("autoToggleBt", &GamePlayScreen::autoToggleBt);
+}
+
+void GamePlayScreen::Init() {
+    BaseScreen::Init();
+    if (engine::Button* bt = settingBt.Get()) bt->onClick.Add(*this, [this] { OnSettingBtClick(); });
+    if (engine::Button* bt = gameSpeedBt.Get()) bt->onClick.Add(*this, [this] { OnSpeedBtClick(); });
+    if (engine::Button* bt = zoomBt.Get()) bt->onClick.Add(*this, [this] { OnZoomBtClick(); });
+    if (ToggleButton* toggle = autoToggleBt.Get())
+        toggle->OnToggle.Add(*this, [](bool isOn) { DataManager::userData.settingData.IsAuto = isOn; });
+    GamePlayUtil::AddIMapResourceChange(*this, this);
+    if (engine::SceneObject* bar = bottomBgBar.Get()) {
+        if (auto* rect = bar->GetComponent<engine::RectTransform>()) {
+            auto manager = UIManager::Instance();
+            const float scale = manager ? manager->GetScaleFactor() : 1;
+            const float dp = manager ? manager->DpToPx(90) : 180;
+            rect->anchoredPosition.y = scale > 0 ? dp / scale : dp;
+        }
+    }
+}
+
+void GamePlayScreen::SetData() {
+    BaseScreen::SetData();
+    SetDataVehicle(DataManager::userData.progressData.curVehicle);
+    if (ToggleButton* toggle = autoToggleBt.Get()) {
+        toggle->Owner().SetActive(DataManager::userData.IsHaveProduct("REMOVE_ADS"));
+        toggle->SetState(DataManager::userData.settingData.IsAuto);
+    }
+    const auto& zooms = ConfigHelper::Config().gamePlayCfg.others.zoomPercents;
+    if (engine::Label* label = zoomTx.Get())
+        label->SetText(
+            SpeedOrZoomText(ConfigHelper::GetValueInCfgList(zooms, DataManager::userData.settingData.zoomLevel)));
+}
+
+void GamePlayScreen::SetDataVehicle(const std::string& /*vehicleName*/) {}
+
+void GamePlayScreen::SetGameSpeedTx(float gameSpeed) {
+    if (engine::Label* label = gameSpeedTx.Get()) label->SetText(SpeedOrZoomText(gameSpeed));
+}
+
+void GamePlayScreen::SetTargetLevel(int startLevel) {
+    if (LevelProgressBar* bar = levelProgress.Get()) bar->Init(startLevel);
+}
+
+void GamePlayScreen::SetLevelProgress(int level, float progress) {
+    if (LevelProgressBar* bar = levelProgress.Get()) bar->SetValue(level, progress);
+}
+
+void GamePlayScreen::OnSettingBtClick() {}
+
+void GamePlayScreen::OnSpeedBtClick() {}
+
+void GamePlayScreen::OnZoomBtClick() {
+    const auto& zooms = ConfigHelper::Config().gamePlayCfg.others.zoomPercents;
+    int& level = DataManager::userData.settingData.zoomLevel;
+    level += 1;
+    if (level > static_cast<int>(zooms.size()) - 1) level = 0;
+    const float percent = ConfigHelper::GetValueInCfgList(zooms, level);
+    if (auto camera = CameraController::Instance()) camera->SetZoomPer(percent, true);
+    DataManager::SaveLocalUserData(0, true);
+}
+
+void GamePlayScreen::AdjustSizeFollowMap() {
+    engine::SceneObject* board = mainBoard.Get();
+    auto camera = CameraController::Instance();
+    if (!board || !camera) return;
+    auto* rect = board->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    engine::Rect screen{0, 0, 1080, 1920};
+    engine::Rect safe = screen;
+    if (auto* ui = engine::Engine::Current().FindService<engine::UiSystem>()) {
+        screen = ui->CurrentViewport();
+        safe = ui->SafeArea();
+    }
+    // The safe area's lower edge, measured up from the screen's bottom.
+    const float safeBottom = (screen.y + screen.h) - (safe.y + safe.h);
+    const float scale = camera->uiScaleFactor > 0 ? camera->uiScaleFactor : 1;
+    const float height = (screen.h - camera->mapBotFromTop * camera->pixelPerUnit - safeBottom) / scale;
+    rect->SetSizeAxis(1, height);
+}
+
+void GamePlayScreen::UpdateResource(RESOURCE_TYPE type, int64_t quantity) {
+    if (type == RESOURCE_TYPE::GOLD) {
+        if (NumberTx* tx = goldNumberTx.Get()) tx->SetValue(quantity);
+    } else if (type == RESOURCE_TYPE::COIN) {
+        if (NumberTx* tx = coinNumberTx.Get()) tx->SetValue(quantity);
+    }
+}
+
+void RegisterBattleScreenComponents() {
+    engine::ComponentTypes::Register<GamePlayScreen>("GamePlayScreen");
+    engine::ComponentTypes::Register<GamePlayTestScreen>("GamePlayTestScreen");
+    engine::ComponentTypes::Register<RedAlertPanel>("RedAlertPanel");
+}
