@@ -51,6 +51,7 @@ void RegisterAllComponents() {
     RegisterBattleComponents();
     UseSceneBootSteps();
     UseRulesStartSteps();
+    UseGameServicesInRules();
     UseBattleStartSteps();
     // The rules work on the running game's save and battle record.
     GamePlayUtil::BindData(&DataManager::userData, &DataManager::mainGame,

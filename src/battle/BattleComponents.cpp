@@ -5,6 +5,7 @@
 #include "battle/MapBase.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
+#include "battle/UnitKinds.h"
 #include "battle/UnitSkeletonModel.h"
 #include "battle/UnitWeapon.h"
 #include "rules/GameController.h"
@@ -17,6 +18,7 @@ void RegisterBattleComponents() {
     RegisterUnitModelComponents();
     RegisterVehicleComponents();
     RegisterBulletComponents();
+    RegisterUnitKindComponents();
     RegisterCameraComponents();
     RegisterBattleScreenComponents();
 }

@@ -6,10 +6,7 @@
 
 void ReloadIcon::Describe(engine::Fields<ReloadIcon>& f) { f.Add("icon", &ReloadIcon::icon); }
 
-// Nothing to show until the first reload.
-void ReloadIcon::OnCreate() {
-    if (!isShow) Show(false);
-}
+void ReloadIcon::OnCreate() { isShow = Owner().ActiveSelf(); }
 
 void ReloadIcon::SetCoolDown(float time) {
     totalTime = time;
@@ -30,7 +27,8 @@ void ReloadIcon::OnUpdate() {
     if (image) image->fillAmount = passedTime / totalTime;
 }
 
+// The whole clock comes and goes; its template starts it hidden.
 void ReloadIcon::Show(bool show) {
     isShow = show;
-    if (engine::Image* image = icon.Get()) image->Owner().SetActive(show);
+    Owner().SetActive(show);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/AttackBehaviors.h"
 #include "battle/UnitModel.h"
 #include "battle/UnitVehicle.h"
 #include "battle/YSortingOrderCommon.h"
@@ -12,6 +13,8 @@
 
 void UnitBumper::Init() {
     UnitAlly::Init();
+    procAtkBehavior = std::make_unique<MultiMeleeProcAtkBehavior>();
+    procAtkBehavior->Init(this);
     targetList.clear();
 }
 

@@ -28,7 +28,10 @@ void UnitTextFx::OnShowAniComplete() {
 void UnitTextFx::OnInstantiate(ObjectPool<UnitTextFx>* pool) {
     myPool = pool;
     animator = GetComponent<engine::Animator>();
-    if (engine::Animator* a = animator.Get()) a->OnClipEnd("show", [this] { OnShowAniComplete(); });
+    if (engine::Animator* a = animator.Get())
+        a->OnClipEnd("show", [self = engine::Ref<UnitTextFx>(this)] {
+            if (UnitTextFx* fx = self.Get()) fx->OnShowAniComplete();
+        });
 }
 
 void UnitTextFx::OnBackToPool() { Owner().SetActive(false); }

@@ -5,6 +5,7 @@
 #include "battle/MapBase.h"
 #include "battle/UnitBumper.h"
 #include "battle/UnitModel.h"
+#include "battle/UnitSkeletonModel.h"
 #include "battle/UnitWeapon.h"
 #include "battle/VehicleSlotsHolder.h"
 #include "battle/YSortingOrderCommon.h"
@@ -236,7 +237,9 @@ engine::Routine UnitVehicle::ObstacleBump() {
     PlayBumpAnimation();
 }
 
-void UnitVehicle::PlayBumpAnimation() {}
+void UnitVehicle::PlayBumpAnimation() {
+    if (auto* skeleton = dynamic_cast<UnitSkeletonModel*>(Model())) skeleton->PlayOneTimeAni("move2");
+}
 
 // On real time: the punch shows even while the battle runs at another speed.
 void UnitVehicle::PickUpFx() {

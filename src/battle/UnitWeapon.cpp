@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/AttackBehaviors.h"
 #include "battle/MapBase.h"
 #include "battle/ReloadIcon.h"
 #include "battle/UnitBumper.h"
@@ -33,6 +34,8 @@ void UnitWeapon::Describe(engine::Fields<UnitWeapon>& f) {
 
 void UnitWeapon::Init() {
     UnitAlly::Init();
+    procAtkBehavior = std::make_unique<ProcEffectAtkBehavior>();
+    procAtkBehavior->Init(this);
     reloadIcon = Owner().GetComponentInChildren<ReloadIcon>(true);
     if (ProgressBar* bar = HpBar()) bar->Owner().SetActive(false);
 }

@@ -145,13 +145,16 @@ void GameLoadManager::InitManager() {
 }
 
 void GameLoadManager::OnLoginError(BACKEND_ERROR error) {
-    if (error == BACKEND_ERROR::WRONG_PASS) {
-        // The e-mail login popup takes over; a good login there reloads the scene and boots again.
-        Call(steps_.showEmailLogin);
-        return;
-    }
     engine::Ref<GameLoadManager> self(this);
     const int run = run_;
+    if (error == BACKEND_ERROR::WRONG_PASS && steps_.showEmailLogin) {
+        // The e-mail login popup takes over; a good login there reloads the scene and boots again.
+        // Closed without one, the game can still start offline on this device's data.
+        steps_.showEmailLogin([self, run] {
+            if (self && self->run_ == run) self->OnLoginError(BACKEND_ERROR::COMMON);
+        });
+        return;
+    }
     auto accept = [self, run] {
         if (self && self->run_ == run) self->OnOfflineStart();
     };

@@ -50,7 +50,8 @@ public:
         std::function<void(Action onDone)> dataInit;    // local or cloud copy
         std::function<void(Action onDone)> configInit;  // the backend configuration check
         std::function<void(int)> setProgress;           // the splash's bar
-        Action showEmailLogin;
+        // The e-mail login popup, and what closing it without a login does.
+        std::function<void(Action onClosed)> showEmailLogin;
         std::function<void(Action onAccept)> showOffline;
         // Title key, text key, accept: a confirmation without a cancel button.
         std::function<void(const std::string&, const std::string&, Action)> showConfirm;

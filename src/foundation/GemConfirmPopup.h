@@ -1,11 +1,13 @@
 #pragma once
-// Asks before gems are spent, with the price on the OK button. Spending is the callback's work.
+// Asks before gems are spent, with the price on the OK button, a gem price button that also shows
+// whether the gems suffice and answers a press without enough with the lack-of-gems alert.
+// Spending is the callback's work.
 #include <functional>
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "foundation/PopupSingleton.h"
+#include "foundation/ResourceButton.h"
 
 class GemConfirmPopup : public PopupSingleton<GemConfirmPopup> {
 public:
@@ -20,13 +22,11 @@ public:
         f.Add("titleTx", &GemConfirmPopup::titleTx);
         f.Add("contentTx", &GemConfirmPopup::contentTx);
         f.Add("okBt", &GemConfirmPopup::okBt);
-        f.Add("priceTx", &GemConfirmPopup::priceTx);
     }
 
     engine::Ref<engine::Label> titleTx;
     engine::Ref<engine::Label> contentTx;
-    engine::Ref<engine::Button> okBt;
-    engine::Ref<engine::Label> priceTx;  // the price shown on okBt
+    engine::Ref<ResourceButton> okBt;  // set to gems in the template
 
 private:
     Callback onAccept;

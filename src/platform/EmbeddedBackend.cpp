@@ -13,12 +13,15 @@ struct EmbeddedBackend::Shared {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
+    int running = 0;  // jobs taken from the queue and not finished
+    std::condition_variable idle;
     bool stopping = false;
 
     // The switches, read on the main thread when a request is made.
     bool unreachable = false;
     std::chrono::milliseconds delay{0};
     std::map<BackendRequest, BackendError> failures;
+    std::map<std::string, std::string> servedTitleData;
 
     // Touched by the worker only: requests run in the order they were made, so a login's ticket
     // is in force for every request made after it.
@@ -43,8 +46,14 @@ void Work(EmbeddedBackend::Shared* shared) {
             if (shared->stopping) return;
             job = std::move(shared->jobs.front());
             shared->jobs.pop_front();
+            ++shared->running;
         }
         job();
+        {
+            std::lock_guard lock(shared->mutex);
+            --shared->running;
+        }
+        shared->idle.notify_all();
     }
 }
 
@@ -97,6 +106,21 @@ void EmbeddedBackend::FailRequest(BackendRequest request, BackendError error) {
 void EmbeddedBackend::ClearFailures() {
     std::lock_guard lock(shared_->mutex);
     shared_->failures.clear();
+}
+
+void EmbeddedBackend::ServeTitleData(const std::string& key, std::string value) {
+    std::lock_guard lock(shared_->mutex);
+    shared_->servedTitleData[key] = std::move(value);
+}
+
+void EmbeddedBackend::ClearServedTitleData() {
+    std::lock_guard lock(shared_->mutex);
+    shared_->servedTitleData.clear();
+}
+
+bool EmbeddedBackend::WaitIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(shared_->mutex);
+    return shared_->idle.wait_for(lock, timeout, [this] { return shared_->jobs.empty() && shared_->running == 0; });
 }
 
 // Queues `call` (Outcome<T>(Shared&), run on the worker) and posts its outcome to the main thread.
@@ -204,7 +228,18 @@ void EmbeddedBackend::UpdateUserData(const std::map<std::string, std::string>& v
 }
 
 void EmbeddedBackend::GetTitleData(const std::vector<std::string>& keys, Answer<TitleData> done, Fail fail) {
-    auto call = [keys](Shared& s) { return s.core->GetTitleData(s.ticket, keys); };
+    std::map<std::string, std::string> served;
+    {
+        std::lock_guard lock(shared_->mutex);
+        for (const auto& key : keys)
+            if (auto it = shared_->servedTitleData.find(key); it != shared_->servedTitleData.end()) served.insert(*it);
+    }
+    auto call = [keys, served](Shared& s) {
+        auto outcome = s.core->GetTitleData(s.ticket, keys);
+        if (outcome.Ok())
+            for (const auto& [key, value] : served) outcome.Value()[key] = value;
+        return outcome;
+    };
     Submit<TitleData>(BackendRequest::GetTitleData, std::move(call), std::move(done), std::move(fail));
 }
 

@@ -69,6 +69,14 @@ public:
     // Requests of this kind fail with `error` without reaching the core, until cleared.
     void FailRequest(BackendRequest request, BackendError error);
     void ClearFailures();
+    // Title data answers give this value for the key instead of the stored one, until cleared, as
+    // when the publisher has put out another configuration.
+    void ServeTitleData(const std::string& key, std::string value);
+    void ClearServedTitleData();
+    // Waits, at most `timeout`, until every request made so far has run and its answer is posted,
+    // so that a test on a virtual clock sees each answer at the next frame however slow the work.
+    // False when the time ran out first.
+    bool WaitIdle(std::chrono::milliseconds timeout);
 
     // The core itself, for the publisher's operations and for tools. It is safe from any thread.
     backend::Service& Core();

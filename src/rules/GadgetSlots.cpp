@@ -4,21 +4,20 @@
 
 #include "data/ConfigHelper.h"
 #include "rules/GamePlayUtil.h"
+#include "rules/RkCommon.h"
 
 namespace {
-constexpr std::size_t kGadgetSlots = 4;
-constexpr const char* kLocked = "lock";
-
 std::vector<std::string>& Slots() { return GamePlayUtil::userData().assetData.gadgetSlots; }
 bool Inside(int slot) { return slot >= 0 && static_cast<std::size_t>(slot) < Slots().size(); }
 }  // namespace
 
 void GamePlayUtil::CheckInitGara() {
     auto& slots = Slots();
-    if (slots.size() >= kGadgetSlots) return;
-    slots.resize(kGadgetSlots, kLocked);
+    const auto full = static_cast<std::size_t>(RkCommon::GADGET_SLOT);
+    if (slots.size() >= full) return;
+    slots.resize(full, RkCommon::GADGET_LOCK_CODE);
     // The first slot is always open; a gadget already in it stays there.
-    if (slots[0] == kLocked) slots[0] = "";
+    if (slots[0] == RkCommon::GADGET_LOCK_CODE) slots[0] = "";
 }
 
 bool GamePlayUtil::EquipGadget(const std::string& codeName, int slot) {
@@ -54,7 +53,8 @@ void GamePlayUtil::UnlockGadgetSlot(int slot) {
 
 int GamePlayUtil::GetUnlockGadgetSlotGemPrice() {
     const auto& slots = Slots();
-    const auto open = std::count_if(slots.begin(), slots.end(), [](const std::string& s) { return s != kLocked; });
+    const auto open =
+        std::count_if(slots.begin(), slots.end(), [](const std::string& s) { return s != RkCommon::GADGET_LOCK_CODE; });
     // The list read clamps, so a short price list or an all-locked row cannot read past the end.
     return ConfigHelper::GetValueInCfgList(ConfigHelper::Config().gamePlayCfg.unlockGadgetPrices,
                                            static_cast<int>(open) - 1);
@@ -76,7 +76,7 @@ std::vector<GadgetSlotData> GamePlayUtil::GetGadgetInGaraDemoView() {
     for (std::size_t i = 0; i < Slots().size(); ++i) {
         GadgetSlotData data;
         data.slot = static_cast<int>(i);
-        data.isLocked = Slots()[i] == kLocked;
+        data.isLocked = Slots()[i] == RkCommon::GADGET_LOCK_CODE;
         data.isEmpty = Slots()[i].empty();
         if (!data.isLocked && !data.isEmpty) data.gadgetItemViewData = GetEquipedGadgetViewData(data.slot);
         list.push_back(std::move(data));

@@ -19,6 +19,7 @@ void Call(const F& f, A&&... a) {
 }  // namespace
 
 void GameController::Describe(engine::Fields<GameController>& f) {
+    f.Add("configSource", &GameController::configSource);
     f.Add("BuildVer", &GameController::BuildVer);
     f.Add("GamerVer", &GameController::GamerVer);
 }

@@ -116,6 +116,7 @@ private:
     void OnMainMapCovered();
     void OnMainMapUncovered();
     void OnMapMissing();
+    void ShowHomeTab();
     void OnHomeCovered();
     void AcceptOfflineMode();
     void AfterRealTime(float seconds, Action action);

@@ -85,6 +85,8 @@ std::string FindMapTemplate(const std::string& mapName) {
 
 }  // namespace
 
+void GameController::ShowHomeTab() { Call(Steps().showHomeTab ? Steps().showHomeTab : steps_.showHome); }
+
 std::string GameController::MainMapName(int map, int stage) {
     return "Map" + std::to_string(map) + std::to_string(stage);
 }
@@ -157,7 +159,7 @@ void GameController::OnMapMissing() {
     GameUtil::SetPauseGame(false);
     GameUtil::SetGameSpeed(1);
     if (SoundMusicManager* music = Music()) music->SwitchMusicTrack(false);
-    Call(steps_.showHome);
+    ShowHomeTab();
     Alert(kMapMissingAlert);
     if (auto cloud = CloudPopup::Instance(); singleton::Exists(cloud) && cloud->IsInited() && cloud->IsShow())
         cloud->Hide();
@@ -263,7 +265,7 @@ void GameController::OnHomeCovered() {
     mapObject_ = {};
     GameUtil::SetPauseGame(false);
     if (SoundMusicManager* music = Music()) music->SwitchMusicTrack(false);
-    Call(Steps().showHomeTab ? Steps().showHomeTab : steps_.showHome);
+    ShowHomeTab();
     if (auto* popup = ShowingPopup<GameOverPopup>()) popup->Hide();
     Call(Steps().hideBanner ? Steps().hideBanner : GamePlayUtil::hooks.hideBanner);
 }

@@ -27,6 +27,7 @@
 #include "data/RewardConfig.h"
 #include "data/UserData.h"
 #include "engine/core/Object.h"
+#include "foundation/ChangeLogItemData.h"
 #include "rules/AllyAttChangeObserver.h"
 #include "rules/AttButtonData.h"
 #include "rules/CardItemData.h"
@@ -63,11 +64,6 @@ struct MapStageItemData {
     int stage = 0;
 };
 
-struct ChangeLogItemData {
-    std::string name;
-    std::string detail;
-};
-
 // A row of the profile's lasting products; an empty code is a placeholder.
 struct ProductOwnedItemData {
     std::string productCodeName;
@@ -91,10 +87,6 @@ struct RulesHooks {
     std::function<void(const std::string& id, const std::string& titleKey, int64_t seconds, bool repeat)>
         scheduleNotify;
     std::function<bool(const std::string& key)> hasPreference;
-    // Owned by the other rule topics; the start of the game and the day change need their answers.
-    std::function<int64_t()> maxUpgradeEquipmentPrice;
-    std::function<float()> playerPower;
-    std::function<void(TUTORIAL)> finishTut;  // default: mark it done and save
     // The backend client.
     std::function<std::string()> backendAccountId;
     std::function<void(LEADER_BOARD, int value, std::function<void()> onComplete)> sendLeaderBoard;
@@ -283,9 +275,10 @@ public:
     static void CheckAtGameStart();
     static bool CheckPassDay();
     static void ProcessPassDay();
-    // Tutorial done flags; finishing one marks it and saves (or goes through hooks.finishTut).
-    static bool IsDoneTut(TUTORIAL tut);
+    // Tutorials and guides: the done mark, saved at once.
     static void FinishTut(TUTORIAL tut);
+    static void FinishGuide(NPC_GUIDE guide);
+    static bool IsDoneTut(TUTORIAL tut);
 
     // ================= battle record =================
     static GamePlayData BuildGameDataMainBattle();
@@ -365,6 +358,8 @@ public:
     static bool IsShowDropDownNotify();
     static std::vector<ChangeLogItemData> GetChangeLog();
     static std::string GetDisplayName();
+    // Makes sure the public profile record exists; an empty one when there is none.
+    static void SyncUserPublicData();
     static std::vector<ProductOwnedItemData> GetListOwnedProduct();
     static std::string GetRandomEnemyAtkSound(bool isBoss);
     static std::string GetRandomEnemyAppearSound();
@@ -394,3 +389,6 @@ bool CheckGameConfig(const std::filesystem::path& contentDir, std::vector<std::s
 
 // Hands the start-of-game checks to the game controller's start sequence.
 void UseRulesStartSteps();
+// Binds the hooks to the game's services that exist (cloud save, alerts, sounds, preferences, the
+// backend); the others stay empty until their modules bind them.
+void UseGameServicesInRules();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/ConfigHelper.h"
+#include "data/DataManager.h"
 #include "data/Localization.h"
 #include "data/ProductCodeName.h"
 #include "engine/core/Engine.h"
@@ -29,7 +30,18 @@ bool GamePlayUtil::IsUnlockLeaderBoard() {
     return userData().progressData.bestLevel >= ConfigHelper::Config().commonCfg.leaderBoardLevelUnlock;
 }
 
-float GamePlayUtil::GetPlayerPower() { return hooks.playerPower ? hooks.playerPower() : 0.f; }
+float GamePlayUtil::GetPlayerPower() {
+    // The attack of every placed item and slotted gadget at its permanent level, cards included,
+    // summed in single precision in list order.
+    float power = 0;
+    const auto addAttack = [&power](const EquipmentAttRows& rows) {
+        for (const auto& row : rows)
+            if (row && row->att == ATTRIBUTE::ATK) power += row->curValue;
+    };
+    addAttack(GetEquipmentAttBtDatas(MAP_TYPE::NONE, userData().progressData.curVehicle));
+    addAttack(GetGadgetAttBtDatas(MAP_TYPE::NONE));
+    return power;
+}
 
 int GamePlayUtil::GetLeaderBoardValue(LEADER_BOARD type) {
     switch (type) {
@@ -95,12 +107,14 @@ std::vector<ChangeLogItemData> GamePlayUtil::GetChangeLog() {
 
 std::string GamePlayUtil::GetDisplayName() {
     std::string& name = userData().profile.displayName;
-    if (name.empty()) {
-        // Offline there is no account yet; a plain name stands in until there is one.
-        const std::string account = hooks.backendAccountId ? hooks.backendAccountId() : std::string();
-        name = account.empty() ? kOfflineName : account;
-    }
-    return name;
+    if (name.empty()) name = hooks.backendAccountId ? hooks.backendAccountId() : std::string();
+    // Offline there is no account yet: a plain name stands in, and is not saved, so the account's
+    // id still takes its place once there is one.
+    return name.empty() ? kOfflineName : name;
+}
+
+void GamePlayUtil::SyncUserPublicData() {
+    if (!DataManager::userPublicData) DataManager::userPublicData = UserPublicData{};
 }
 
 std::vector<ProductOwnedItemData> GamePlayUtil::GetListOwnedProduct() {

@@ -25,7 +25,7 @@ void GamePlayUtil::BuyProduct(const std::string& productCodeName) {
     reward.gem = shop.freeGem;
     GetResourceReward(&reward, true);
     if (hooks.scheduleNotify) {
-        const int64_t seconds = static_cast<int64_t>(shop.hoursForFree * 3600.f);
+        const int64_t seconds = SafeMath::Trunc(static_cast<double>(shop.hoursForFree * 3600.f));
         hooks.scheduleNotify(kStoreNotificationId, "SYSTEM_NOTI_GEM_STORE", seconds, true);
     }
     SetClaimFreeStore();

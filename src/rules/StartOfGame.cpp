@@ -1,8 +1,7 @@
 // The checks that run each time loading completes: the defaults of a first opening, the repairs of
 // every start, and the day change with its daily resets. None of them saves by itself.
-#include <algorithm>
-
 #include "data/ConfigHelper.h"
+#include "data/ConfigManager.h"
 #include "data/IOUtilities.h"
 #include "data/ProductCodeName.h"
 #include "engine/core/Log.h"
@@ -12,50 +11,13 @@
 #include "rules/RkCommon.h"
 
 namespace {
-// The few equipment steps a new player's start needs: own the default vehicle and weapon, and put
-// the weapon on the vehicle.
-bool OwnVehicle(UserData& data, const std::string& code) {
-    if (!ConfigHelper::GetVehicleConfig(code)) return false;
-    if (!data.assetData.vehicleList.contains(code)) data.assetData.vehicleList.set(code, VehicleData{});
-    return true;
+// The main spawn table from the shipped document of the configuration in use: the test
+// configuration's folder when the test switch chose it.
+SpawnFixedTimeCfg LoadMainSpawn() {
+    if (auto manager = ConfigManager::Instance()) return manager->LoadAssetConfig("MapMainSpawn", SpawnFixedTimeCfg{});
+    return IOUtilities::LoadFromJsonAssets("Configs/MapMainSpawn", SpawnFixedTimeCfg{});
 }
-
-void OwnEquipment(UserData& data, const std::string& code) {
-    if (EquipmentData* owned = data.assetData.equipmentList.get(code)) {
-        GamePlayUtil::CountUp(owned->quantity);
-        return;
-    }
-    EquipmentData added;
-    added.quantity = 1;
-    data.assetData.equipmentList.set(code, added);
-}
-
-void Place(UserData& data, const std::string& item, const std::string& vehicle, const std::string& grid, IntPos cell) {
-    VehicleData* owned = data.assetData.vehicleList.get(vehicle);
-    if (!owned || !data.assetData.equipmentList.contains(item)) return;
-    auto& placed = owned->usingEquipment;
-    auto it =
-        std::find_if(placed.begin(), placed.end(), [&](const UsingEquipmentData& u) { return u.weaponName == item; });
-    if (it != placed.end()) placed.erase(it);
-    placed.push_back(UsingEquipmentData{item, grid, cell});
-}
-
-int64_t MaxUpgradeEquipmentPrice() {
-    return GamePlayUtil::hooks.maxUpgradeEquipmentPrice ? GamePlayUtil::hooks.maxUpgradeEquipmentPrice() : 0;
-}
-
 }  // namespace
-
-bool GamePlayUtil::IsDoneTut(TUTORIAL tut) { return userData().tutData.IsDoneTut(tut); }
-
-void GamePlayUtil::FinishTut(TUTORIAL tut) {
-    if (hooks.finishTut) {
-        hooks.finishTut(tut);
-        return;
-    }
-    userData().tutData.DoneTut(tut);
-    SaveLocalWithNotice();
-}
 
 void GamePlayUtil::CheckAtFirstOpen() {
     UserData& data = userData();
@@ -71,9 +33,10 @@ void GamePlayUtil::CheckAtGameStart() {
     GamePlayConfig& gameplay = ConfigHelper::Config().gamePlayCfg;
     UserData& data = userData();
     ProgressData& progress = data.progressData;
-    if (gameplay.mainSpawmCfg.listWave.empty())
-        gameplay.mainSpawmCfg = IOUtilities::LoadFromJsonAssets("Configs/MapMainSpawn", SpawnFixedTimeCfg{});
+    if (gameplay.mainSpawmCfg.listWave.empty()) gameplay.mainSpawmCfg = LoadMainSpawn();
 
+    // The save's records and the battle record are values that always exist, so nothing below
+    // reads a record before it is there.
     CheckDailyGift();
     UpdateGoldMulti();
     isNoAds = data.IsHaveProduct(ProductCodeName::REMOVE_ADS);
@@ -81,20 +44,21 @@ void GamePlayUtil::CheckAtGameStart() {
     // A new player's first vehicle and weapon.
     const Others& others = gameplay.others;
     if (progress.curVehicle.empty()) {
-        if (OwnVehicle(data, others.defaultVehicle)) progress.curVehicle = others.defaultVehicle;
-        OwnEquipment(data, others.defaultWeapon);
-        Place(data, others.defaultWeapon, others.defaultVehicle, RkCommon::TAG_MAIN, IntPos{0, 0});
+        if (AddVehicle(others.defaultVehicle)) progress.curVehicle = others.defaultVehicle;
+        AddEquipment(others.defaultWeapon);
+        EquipEquipment(others.defaultWeapon, others.defaultVehicle, RkCommon::TAG_MAIN, IntPos{0, 0});
     }
-    // The battle needs an owned current vehicle the document knows. A vehicle it does not know
-    // stays among the player's belongings; the default one is driven meanwhile.
-    if (!OwnVehicle(data, progress.curVehicle)) {
+    // The battle needs an owned current vehicle the document knows: one named but never bought
+    // becomes owned. A vehicle the document does not know stays among the player's belongings,
+    // and the default one is driven meanwhile.
+    if (!AddVehicle(progress.curVehicle)) {
         engine::Log::Warning("CheckAtGameStart unknown vehicle: {}", progress.curVehicle);
-        if (OwnVehicle(data, others.defaultVehicle)) progress.curVehicle = others.defaultVehicle;
+        if (AddVehicle(others.defaultVehicle)) progress.curVehicle = others.defaultVehicle;
     }
 
     progress.lastStage = GetLastStageFromBestLevel();
     if (data.cardFunctionData.cardSlot == 0) data.cardFunctionData.cardSlot = 1;
-    if (progress.passDayMaxUpgradeGold == 0) progress.passDayMaxUpgradeGold = MaxUpgradeEquipmentPrice();
+    if (progress.passDayMaxUpgradeGold == 0) progress.passDayMaxUpgradeGold = GetMaxUpgradeEquipmentPrice();
     if (!data.cardFunctionData.listCards.empty()) FinishTut(TUTORIAL::CARD);
     if (data.assetData.equipmentList.size() == 2) FinishTut(TUTORIAL::USE_EQUIP);
     if (data.gold < -1000) data.gold = SafeMath::kMax;
@@ -113,7 +77,7 @@ void GamePlayUtil::ProcessPassDay() {
     progress.roll2InDay = 0;
     progress.roll15InDay = 0;
     progress.roll4InDay = 0;
-    progress.passDayMaxUpgradeGold = MaxUpgradeEquipmentPrice();
+    progress.passDayMaxUpgradeGold = GetMaxUpgradeEquipmentPrice();
     progress.dailyGiftClaimed = false;
 }
 

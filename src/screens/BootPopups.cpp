@@ -2,6 +2,7 @@
 #include "screens/BootPopups.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "screens/BackendLoginPopup.h"
 #include "screens/LoadingPopup.h"
 #include "screens/OfflinePopup.h"
 #include "screens/OverlapSplashPopup.h"
@@ -14,4 +15,5 @@ void RegisterBootPopupComponents() {
     engine::ComponentTypes::Register<OfflinePopup>("OfflinePopup");
     engine::ComponentTypes::Register<LoadingPopup>("LoadingPopup");
     engine::ComponentTypes::Register<ReviewPopup>("ReviewPopup");
+    engine::ComponentTypes::Register<BackendLoginPopup>("BackendLoginPopup");
 }

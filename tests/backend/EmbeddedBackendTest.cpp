@@ -161,6 +161,24 @@ TEST_F(EmbeddedFixture, TheSwitchesMakeRequestsFailOrWait) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms);
 }
 
+TEST_F(EmbeddedFixture, ServedTitleDataStandsInForTheStoredEntryUntilCleared) {
+    Login("device-1");
+    client->ServeTitleData("configVerAndroid", "99");
+    client->ServeTitleData("gameConfig", "{}");
+    std::optional<TitleData> served, plain;
+    // Only the keys asked for are answered, served or stored.
+    client->GetTitleData(
+        {"configVerAndroid"}, [&](const TitleData& t) { served = t; }, Unexpected());
+    ASSERT_TRUE(FramesUntil([&] { return served.has_value(); }));
+    EXPECT_EQ(*served, (TitleData{{"configVerAndroid", "99"}}));
+
+    client->ClearServedTitleData();
+    client->GetTitleData(
+        {"configVerAndroid"}, [&](const TitleData& t) { plain = t; }, Unexpected());
+    ASSERT_TRUE(FramesUntil([&] { return plain.has_value(); }));
+    EXPECT_EQ(*plain, (TitleData{{"configVerAndroid", "3"}}));
+}
+
 TEST_F(EmbeddedFixture, AClientDestroyedWithRequestsPendingAnswersNothing) {
     bool called = false;
     client->SetDelay(20ms);

@@ -26,7 +26,7 @@ struct BootFixture : ::testing::Test {
     std::vector<std::string> calls;
     std::vector<int> progress;
     std::vector<LoadEventType> events;
-    GameLoadManager::Action loginOk, timeOk, timeFail, offlineAccept, confirmAccept;
+    GameLoadManager::Action loginOk, timeOk, timeFail, offlineAccept, confirmAccept, emailLoginClosed;
     std::function<void(BACKEND_ERROR)> loginFail;
     LOGIN_TYPE loginType{};
     std::string confirmTitle, confirmText;
@@ -72,7 +72,10 @@ struct BootFixture : ::testing::Test {
             done();
         };
         s.setProgress = [this](int p) { progress.push_back(p); };
-        s.showEmailLogin = note("emailLogin");
+        s.showEmailLogin = [this](GameLoadManager::Action closed) {
+            calls.emplace_back("emailLogin");
+            emailLoginClosed = std::move(closed);
+        };
         s.showOffline = [this](GameLoadManager::Action accept) {
             calls.emplace_back("offlinePopup");
             offlineAccept = std::move(accept);
@@ -147,6 +150,12 @@ TEST_F(BootFixture, WrongPasswordOpensTheEmailLoginAndWaits) {
     EXPECT_EQ(calls.back(), "emailLogin");
     EXPECT_EQ(loader->GetLoadProgess(), 15);
     EXPECT_FALSE(offlineAccept);
+
+    // Closing it without a login still lets the game start, offline on this device's data.
+    emailLoginClosed();
+    EXPECT_EQ(calls.back(), "offlinePopup");
+    offlineAccept();
+    EXPECT_EQ(events, (std::vector<E>{E::START, E::CONFIG_DONE, E::LOAD_DONE}));
 }
 
 TEST_F(BootFixture, ServerTimeFailureRetriesTheWholeBoot) {

@@ -1,26 +1,55 @@
 #include "RulesFixture.h"
 
+namespace rulestest {
+namespace {
+
 using enum ATTRIBUTE;
 
 struct AttributesTest : RulesFixture {};
 
 TEST_F(AttributesTest, ValuesAtALevelKeepTheirRounding) {
-    auto& w = Gp().weaponCfg["W_Gun"].attCfg;
-    w.set(ATK, Curve(95, 1.1f));
-    w.set(HP, Curve(95, 1.1f));
-    w.set(CRIT, Curve(0.255f));
-    Gp().commonAttCfg.set(GOLD_LEVEL, Curve(10.2f));
-    Gp().vehicleCfg["V_Car"].attCfg.set(HP, Curve(95, 1.1f));
-    bool isMax = true;
-    EXPECT_FLOAT_EQ(GamePlayUtil::GetEquipmentAttFinalValue("W_Gun", ATK, 1, isMax), 104.5f);
-    EXPECT_FALSE(isMax);
-    EXPECT_EQ(GamePlayUtil::GetEquipmentAttFinalValue("W_Gun", HP, 1, isMax), 105.f);
-    EXPECT_EQ(GamePlayUtil::GetVehicleAttFinalValue("V_Car", HP, 1, isMax), 105.f);
-    EXPECT_FLOAT_EQ(GamePlayUtil::GetEquipmentAttFinalValue("W_Gun", CRIT, 0, isMax), 0.255f);
-    EXPECT_EQ(GamePlayUtil::GetCommonAttFinalValue(GOLD_LEVEL, 0, isMax), 11.f);
-    // A curve past the 32-bit range stops at its end instead of being undefined.
-    w.set(HP, Curve(3e9f));
-    EXPECT_EQ(GamePlayUtil::GetEquipmentAttFinalValue("W_Gun", HP, 0, isMax), 2147483647.f);
+    enum Owner { ITEM, VEHICLE, COMMON };
+    struct Case {
+        Owner owner;
+        ATTRIBUTE att;
+        AttributeLevelConfig curve;
+        int level;
+        float value;
+    };
+    // Hit points and every player-wide value go up to a whole number; other values keep their fraction.
+    const Case cases[] = {
+        {ITEM, ATK, Curve(95, 1.1f), 1, 104.5f},
+        {ITEM, HP, Curve(95, 1.1f), 1, 105},
+        {VEHICLE, HP, Curve(95, 1.1f), 1, 105},
+        {VEHICLE, REGEN, Curve(0.5f, 1, 0.25f), 1, 0.75f},
+        {ITEM, CRIT, Curve(0.255f), 0, 0.255f},
+        {COMMON, GOLD_LEVEL, Curve(10.2f), 0, 11},
+        {COMMON, START_COIN, Curve(25), 0, 25},
+        {ITEM, ATK, Curve(100, 1.1f, 5), 3, 148.1f},
+        {ITEM, RELOAD_TIME, Curve(2, 0, 0.1f, 1), 4, 1.6f},
+        // A curve past the 32-bit range stops at its end instead of being undefined.
+        {ITEM, HP, Curve(3e9f), 0, 2147483647.f},
+    };
+    for (const Case& c : cases) {
+        bool isMax = true;
+        float value = 0;
+        switch (c.owner) {
+            case ITEM:
+                Gp().weaponCfg["W_Gun"].attCfg.set(c.att, c.curve);
+                value = GamePlayUtil::GetEquipmentAttFinalValue("W_Gun", c.att, c.level, isMax);
+                break;
+            case VEHICLE:
+                Gp().vehicleCfg["V_Car"].attCfg.set(c.att, c.curve);
+                value = GamePlayUtil::GetVehicleAttFinalValue("V_Car", c.att, c.level, isMax);
+                break;
+            case COMMON:
+                Gp().commonAttCfg.set(c.att, c.curve);
+                value = GamePlayUtil::GetCommonAttFinalValue(c.att, c.level, isMax);
+                break;
+        }
+        EXPECT_FLOAT_EQ(value, c.value) << EnumName(c.att) << " at " << c.level;
+        EXPECT_FALSE(isMax && c.curve.Max == 0) << EnumName(c.att);
+    }
 }
 
 TEST_F(AttributesTest, CardsApplyInSlotOrder) {
@@ -85,3 +114,6 @@ TEST_F(AttributesTest, DisplayAndGroups) {
     EXPECT_TRUE(GamePlayUtil::GetAllAttByGroup(ATT_GROUP::ALLIES_GROUP).empty());
     EXPECT_TRUE(GamePlayUtil::GetAllAttByGroup(static_cast<ATT_GROUP>(42)).empty());
 }
+
+}  // namespace
+}  // namespace rulestest

@@ -1,9 +1,9 @@
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {
 
-using BattleRecord = MetaRulesFixture;
+using BattleRecord = RulesFixture;
 
 TEST_F(BattleRecord, TheStageFixesTheLevelRangeAndAnUnsetStageIsRepaired) {
     struct Case {

@@ -1,5 +1,8 @@
 #include "RulesFixture.h"
 
+namespace rulestest {
+namespace {
+
 using enum CARD_ATT;
 
 struct CardsTest : RulesFixture {
@@ -60,6 +63,22 @@ TEST_F(CardsTest, ValuesClampToTheList) {
 }
 
 TEST_F(CardsTest, GemSlotsAreCountedApartFromThePackSlot) {
+    struct Case {
+        bool pack;
+        int gemSlots, remain, nextPrice;
+    };
+    // With six slots at most: one free from the start, one from the pack, four for gems.
+    for (Case c : {Case{false, 0, 4, 100}, Case{true, 0, 4, 100}, Case{false, 1, 3, 200}, Case{true, 2, 2, 400},
+                   Case{false, 4, 0, 800}, Case{true, 4, 0, 800}}) {
+        user = UserData();
+        if (c.pack) GamePlayUtil::UnlockCardSlotByIAP();
+        for (int i = 0; i < c.gemSlots; ++i) ASSERT_TRUE(GamePlayUtil::UnlockCardSlotByGem());
+        EXPECT_EQ(GamePlayUtil::GetRemainCardGemSlot(), c.remain) << c.pack << " " << c.gemSlots;
+        EXPECT_EQ(GamePlayUtil::GetCardUnlockGemPrice(), c.nextPrice) << c.pack << " " << c.gemSlots;
+        EXPECT_EQ(GamePlayUtil::UnlockCardSlotByGem(), c.remain > 0);
+    }
+
+    user = UserData();
     auto& data = user.cardFunctionData;
     EXPECT_EQ(GamePlayUtil::GetRemainCardGemSlot(), 4);
     EXPECT_EQ(GamePlayUtil::GetCardUnlockGemPrice(), 100);
@@ -163,3 +182,6 @@ TEST_F(CardsTest, CheatGrantsOneOfEach) {
     user.progressData.bestLevel = 8;
     EXPECT_TRUE(GamePlayUtil::IsUnlockCardFunction());
 }
+
+}  // namespace
+}  // namespace rulestest

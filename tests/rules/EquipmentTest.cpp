@@ -1,5 +1,8 @@
 #include "RulesFixture.h"
 
+namespace rulestest {
+namespace {
+
 struct EquipmentTest : RulesFixture {
     std::vector<std::string> Placed(const std::string& vehicle) {
         std::vector<std::string> names;
@@ -86,6 +89,15 @@ TEST_F(EquipmentTest, GadgetsMoveOnlyIntoFreeSlots) {
     EXPECT_TRUE(GamePlayUtil::UnEquipGadget("G_Drone"));
     EXPECT_FALSE(GamePlayUtil::UnEquipGadget("G_Drone"));
 
+    // Only the exact lower-case marker locks a slot.
+    user.assetData.gadgetSlots = {"", "lock", "LOCK", "Lock"};
+    std::vector<std::pair<bool, bool>> lockedEmpty;
+    for (const GadgetSlotData& slot : GamePlayUtil::GetGadgetInGaraDemoView())
+        lockedEmpty.emplace_back(slot.isLocked, slot.isEmpty);
+    EXPECT_EQ(lockedEmpty,
+              (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {false, false}, {false, false}}));
+    EXPECT_EQ(GamePlayUtil::GetUnlockGadgetSlotGemPrice(), 500);  // three slots not locked
+
     user.assetData.gadgetSlots = {"", "lock", "lock", "lock"};
     EXPECT_EQ(GamePlayUtil::GetUnlockGadgetSlotGemPrice(), 100);
     GamePlayUtil::UnlockGadgetSlot(1);
@@ -149,3 +161,6 @@ TEST_F(EquipmentTest, TilesAndVehicleViews) {
     EXPECT_EQ(GamePlayUtil::GetEquipmentData("W_Gun")->quantity, 2);
     EXPECT_EQ(user.assetData.equipmentList.size(), 6u);
 }
+
+}  // namespace
+}  // namespace rulestest

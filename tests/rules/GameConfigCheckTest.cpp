@@ -43,10 +43,27 @@ TEST(GameConfigCheckTest, BrokenDocumentsNameEveryFault) {
     EXPECT_TRUE(Has(errors, "has a count of 0"));
     EXPECT_TRUE(Has(errors, "Wave3 has no turn"));
     EXPECT_TRUE(Has(errors, "waves must come in stages of 5"));
+    // Every line names its document.
+    EXPECT_TRUE(Has(errors, "Configs/MapMainSpawn.json: Wave3 has no turn"));
+    EXPECT_TRUE(Has(errors, "Configs/GameConfig.json: mainSpawmCfg: Wave1 names unknown enemy Z_Lost"));
+    EXPECT_TRUE(Has(errors, "productList names unknown product GEM_PACK9"));
+    EXPECT_TRUE(Has(errors, "product GEM_PACK9 has the unknown kind \"consumable\""));
+    EXPECT_FALSE(Has(errors, "product GEM_PACK1"));
+    EXPECT_TRUE(Has(errors, "idleResourceConfig.fullTime must be above 0"));
+    EXPECT_TRUE(Has(errors, "itGapByBattle keys must rise, 3 comes after 10"));
+    EXPECT_TRUE(Has(errors, "dailyGiftCfg names day 16 outside the cycle"));
+    EXPECT_TRUE(Has(errors, "commonAttCfg holds HP"));
+    EXPECT_FALSE(Has(errors, "commonAttCfg holds START_COIN"));
+    // The test variant is checked by the same rules.
+    EXPECT_TRUE(Has(errors, "ConfigsTest/GameConfig.json: card V_HP missing"));
+    EXPECT_TRUE(Has(errors, "ConfigsTest/MapMainSpawn.json: missing"));
+    EXPECT_FALSE(Has(errors, "ConfigsTest/GameConfig.json: others names unknown vehicle"));
 }
 
 TEST(GameConfigCheckTest, MissingDocumentsAreErrors) {
     std::vector<std::string> errors;
     EXPECT_FALSE(CheckGameConfig(TILVARO_TEST_DATA "/rules/Nowhere", errors));
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "Configs/GameConfig.json: missing", "Configs/MapMainSpawn.json: missing",
+                          "ConfigsTest/GameConfig.json: missing", "ConfigsTest/MapMainSpawn.json: missing"}));
 }

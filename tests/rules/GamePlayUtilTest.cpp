@@ -2,7 +2,7 @@
 // the rule operations over it, checking what must always hold.
 #include <random>
 
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 #include "data/IOUtilities.h"
 #include "data/ProductCodeName.h"
 #include "data/RecordText.h"
@@ -15,11 +15,11 @@ GameConfig ShippedConfig(engine::Engine& engine) {
     engine.AddService<engine::Resources>(std::string(TILVARO_TEST_DATA) + "/../../content", "");
     GameConfig cfg = IOUtilities::LoadFromJsonAssets("Configs/GameConfig", GameConfig{});
     // The gameplay half is another document section; the runs need only a vehicle and a weapon.
-    cfg.gamePlayCfg = SmallConfig().gamePlayCfg;
+    cfg.gamePlayCfg = TestConfig().gamePlayCfg;
     return cfg;
 }
 
-using Shipped = MetaRulesFixture;
+using Shipped = RulesFixture;
 
 TEST_F(Shipped, TheDocumentPricesEveryProductAndEveryDayOfTheGiftCycle) {
     const GameConfig cfg = ShippedConfig(engine);

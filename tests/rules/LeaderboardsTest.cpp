@@ -1,11 +1,15 @@
 #include <limits>
 
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
+#include "data/DataManager.h"
+#include "data/Localization.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/SceneObject.h"
 
 namespace rulestest {
 namespace {
 
-using Leaderboards = MetaRulesFixture;
+using Leaderboards = RulesFixture;
 
 TEST_F(Leaderboards, BoardValuesStopAtTheEndsOfThirtyTwoBits) {
     constexpr int kIntMax = std::numeric_limits<int>::max();
@@ -14,11 +18,12 @@ TEST_F(Leaderboards, BoardValuesStopAtTheEndsOfThirtyTwoBits) {
         user.gameStatistic.enemyKill = killed;
         EXPECT_EQ(GamePlayUtil::GetLeaderBoardValue(LEADER_BOARD::ZOMBIE_KILL), value) << killed;
     }
-    float power = 0;
-    GamePlayUtil::hooks.playerPower = [&] { return power; };
+    // The power is the gun's attack, a constant curve set to each case's value.
+    Drive("V_Truck", "W_Gun");
     const std::pair<float, int> powers[] = {{12345678.f, 2}, {10000000.f, 1}, {0.f, 0}, {3e38f, kIntMax}};
     for (auto [p, value] : powers) {
-        power = p;
+        Gp().weaponCfg["W_Gun"].attCfg.set(ATTRIBUTE::ATK, Curve(p, 1));
+        ASSERT_EQ(GamePlayUtil::GetPlayerPower(), p);
         EXPECT_EQ(GamePlayUtil::GetLeaderBoardValue(LEADER_BOARD::POWER), value) << p;
     }
     EXPECT_EQ(GamePlayUtil::GetLeaderBoardValue(LEADER_BOARD::NONE), 0);
@@ -32,6 +37,31 @@ TEST_F(Leaderboards, BoardValuesStopAtTheEndsOfThirtyTwoBits) {
     GamePlayUtil::SendLeaderBoard(LEADER_BOARD::POWER, [&] { completed = true; });
     EXPECT_EQ(sent, kIntMax);
     EXPECT_TRUE(completed);
+}
+
+TEST_F(Leaderboards, PowerSumsTheAttackRowsOfPlacedItemsAndSlottedGadgets) {
+    auto& gun = Gp().weaponCfg["W_Gun"].attCfg;
+    gun.set(ATTRIBUTE::ATK, Curve(120, 1));
+    gun.set(ATTRIBUTE::CRIT, Curve(0.1f, 1));
+    auto& rifle = Gp().weaponCfg["W_Rifle"].attCfg;
+    rifle.set(ATTRIBUTE::ATK, Curve(80, 1));
+    Drive("V_Truck", "W_Gun");
+    GamePlayUtil::AddEquipment("W_Rifle");
+    GamePlayUtil::EquipEquipment("W_Rifle", "V_Truck", "sub", {0, 0});
+    const EquipmentAttRows rows = GamePlayUtil::GetEquipmentAttBtDatas(MAP_TYPE::NONE, "V_Truck");
+    ASSERT_EQ(rows.size(), 6u);  // 3 rows, a spacer, 2 rows
+    EXPECT_FALSE(rows[3].has_value());
+    EXPECT_FLOAT_EQ(GamePlayUtil::GetPlayerPower(), 200);
+
+    // A slotted gadget adds its attack; a locked slot, an unplaced item and the battle levels do not.
+    GamePlayUtil::AddEquipment("G_Drone");
+    GamePlayUtil::AddEquipment("B_Ram");
+    user.assetData.gadgetSlots = {"lock", "G_Drone"};
+    battle.equipmentList["W_Gun"].attLevel["ATK"] = 9;
+    EXPECT_FLOAT_EQ(GamePlayUtil::GetPlayerPower(), 204);
+    // An item whose attack is constant has no row and adds nothing.
+    rifle.set(ATTRIBUTE::ATK, Curve(80));
+    EXPECT_FLOAT_EQ(GamePlayUtil::GetPlayerPower(), 124);
 }
 
 TEST_F(Leaderboards, ANewerRequestTakesOverThePendingAnswer) {
@@ -65,10 +95,18 @@ TEST_F(Leaderboards, ProfileRowsNamesAndSmallRules) {
     EXPECT_FALSE(rows[2].isOwned);
 
     EXPECT_EQ(GamePlayUtil::GetDisplayName(), "Guest");  // offline, no account yet
-    user.profile.displayName.clear();
+    EXPECT_TRUE(user.profile.displayName.empty());       // so the account's id can fill it later
     GamePlayUtil::hooks.backendAccountId = [] { return std::string("A1B2"); };
     EXPECT_EQ(GamePlayUtil::GetDisplayName(), "A1B2");
     EXPECT_EQ(user.profile.displayName, "A1B2");
+
+    DataManager::userPublicData.reset();
+    GamePlayUtil::SyncUserPublicData();
+    ASSERT_TRUE(DataManager::userPublicData.has_value());
+    DataManager::userPublicData->disPlayName = "Kept";
+    GamePlayUtil::SyncUserPublicData();  // an existing record is left as it is
+    EXPECT_EQ(DataManager::userPublicData->disPlayName, "Kept");
+    DataManager::userPublicData.reset();
 
     EXPECT_FALSE(GamePlayUtil::IsUnlockLeaderBoard());
     user.progressData.bestLevel = 10;
@@ -79,6 +117,22 @@ TEST_F(Leaderboards, ProfileRowsNamesAndSmallRules) {
         EXPECT_TRUE(name == "EnemyDead1" || name == "EnemyDead2" || name == "EnemyDead3") << name;
     }
     EXPECT_EQ(GamePlayUtil::GetRandomEnemyAtkSound(true), "BossAtk");
+}
+
+TEST_F(Leaderboards, TheChangeLogListsTheNumberedEntriesTheTablesHold) {
+    engine.AddService<engine::Resources>(std::string(TILVARO_TEST_DATA) + "/rules/ChangeLog", "");
+    Localization::SaveLanguage(1);
+    Localization& texts = engine::SceneObject::Create("Localization").AddComponent<Localization>();
+    texts.LoadLocalizeFiles();
+    const std::vector<ChangeLogItemData> log = GamePlayUtil::GetChangeLog();
+    std::vector<std::string> names;
+    for (const ChangeLogItemData& item : log) names.push_back(item.name);
+    // Entries 1, 2 and 5; a detail without its name does not make an entry.
+    EXPECT_EQ(names, (std::vector<std::string>{"Faster zombies", "New truck", "Bug fixes"}));
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[2].detail, "Many small repairs.");
+    texts.Reset();
+    Localization::SaveLanguage(0);
 }
 
 }  // namespace

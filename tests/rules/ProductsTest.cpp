@@ -1,9 +1,9 @@
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {
 
-using Products = MetaRulesFixture;
+using Products = RulesFixture;
 
 TEST_F(Products, ALastingPackGrantsAndCountsOnlyOnItsFirstClaim) {
     std::vector<std::string> events;

@@ -1,9 +1,9 @@
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {
 
-using Progress = MetaRulesFixture;
+using Progress = RulesFixture;
 
 TEST_F(Progress, LevelsStagesAndMapsCountFromOneAcrossMaps) {
     struct Case {
@@ -28,8 +28,14 @@ TEST_F(Progress, LevelsStagesAndMapsCountFromOneAcrossMaps) {
 }
 
 TEST_F(Progress, TheStageListStopsAtTheConfiguredWavesOrTheLastOpenStage) {
-    // 12 waves hold two whole stages.
-    EXPECT_EQ(GamePlayUtil::GetTotalStageCfgCount(), 2);
+    // Whole stages of five waves only.
+    const std::pair<int, int> stages[] = {{52, 10}, {4, 0}, {5, 1}, {0, 0}, {12, 2}};
+    for (auto [waves, count] : stages) {
+        auto& list = Gp().mainSpawmCfg.listWave;
+        list = {};
+        for (int i = 0; i < waves; ++i) list.set("Wave" + std::to_string(i + 1), UnitWaveFixedTimeCfg{});
+        EXPECT_EQ(GamePlayUtil::GetTotalStageCfgCount(), count) << waves;
+    }
     user.progressData.lastStage = 1;
     EXPECT_EQ(GamePlayUtil::GetMapStageItemData().size(), 1u);
     user.progressData.lastStage = 9;

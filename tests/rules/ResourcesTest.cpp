@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {
@@ -20,7 +20,7 @@ struct MapRecorder : IMapResourceChange {
     void OnResourceChange(RESOURCE_TYPE type, int64_t quantity) override { told.emplace_back(type, quantity); }
 };
 
-using Resources = MetaRulesFixture;
+using Resources = RulesFixture;
 
 TEST_F(Resources, BalancesAndTotalsSaturateAndGoldNeverGoesBelowZero) {
     struct Case {

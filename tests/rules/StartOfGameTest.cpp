@@ -1,12 +1,12 @@
 #include <limits>
 
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 #include "rules/GameController.h"
 
 namespace rulestest {
 namespace {
 
-using StartOfGame = MetaRulesFixture;
+using StartOfGame = RulesFixture;
 
 TEST_F(StartOfGame, ANewSaveGetsItsDefaultsAndTheFirstVehicleAndWeapon) {
     GamePlayUtil::CheckAtFirstOpen();
@@ -22,10 +22,10 @@ TEST_F(StartOfGame, ANewSaveGetsItsDefaultsAndTheFirstVehicleAndWeapon) {
     ASSERT_TRUE(user.assetData.vehicleList.get("V_Truck"));
     const auto& placed = user.assetData.vehicleList.get("V_Truck")->usingEquipment;
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(placed[0].weaponName, "W_Pistol");
+    EXPECT_EQ(placed[0].weaponName, "W_Gun");
     EXPECT_EQ(placed[0].equipGrid, "main");
     EXPECT_EQ(placed[0].pos, (IntPos{0, 0}));
-    EXPECT_EQ(user.assetData.equipmentList.get("W_Pistol")->quantity, 1);
+    EXPECT_EQ(user.assetData.equipmentList.get("W_Gun")->quantity, 1);
     EXPECT_EQ(user.cardFunctionData.cardSlot, 1);
     EXPECT_EQ(p.dailyGiftDay, 1);  // the first start advances the gift to its first day
     EXPECT_EQ(saves, 0);           // nothing is written until the next save
@@ -35,7 +35,7 @@ TEST_F(StartOfGame, ANewSaveGetsItsDefaultsAndTheFirstVehicleAndWeapon) {
     GamePlayUtil::CheckAtFirstOpen();
     GamePlayUtil::CheckAtGameStart();
     EXPECT_EQ(user.settingData.languageIndex, 4);
-    EXPECT_EQ(user.assetData.equipmentList.get("W_Pistol")->quantity, 1);
+    EXPECT_EQ(user.assetData.equipmentList.get("W_Gun")->quantity, 1);
 }
 
 TEST_F(StartOfGame, RepairsOfEveryStart) {
@@ -76,13 +76,13 @@ TEST_F(StartOfGame, OwnedCardsFinishTheCardTutorialAndPacksAreReapplied) {
     user.cardFunctionData.listCards.set("V_HP", CardData{});
     Own("REMOVE_ADS");
     Own("MASTER_PACK");
-    maxUpgradePrice = 640;
+    Drive("V_Truck", "W_Gun", 3);  // the gun's next level costs 530
     GamePlayUtil::CheckAtGameStart();
     EXPECT_TRUE(user.tutData.IsDoneTut(TUTORIAL::CARD));
     EXPECT_EQ(saves, 1);  // finishing a tutorial saves
     EXPECT_TRUE(GamePlayUtil::isNoAds);
     EXPECT_EQ(GamePlayUtil::goldMulti, 3);
-    EXPECT_EQ(user.progressData.passDayMaxUpgradeGold, 640);
+    EXPECT_EQ(user.progressData.passDayMaxUpgradeGold, 530);
 }
 
 TEST_F(StartOfGame, AnUnknownOrUnownedCurrentVehicleEndsOwnedAndNothingIsDeleted) {
@@ -96,19 +96,19 @@ TEST_F(StartOfGame, AnUnknownOrUnownedCurrentVehicleEndsOwnedAndNothingIsDeleted
 
     // Named as current but never bought: it becomes owned.
     user = UserData();
-    user.progressData.curVehicle = "V_Bus";
+    user.progressData.curVehicle = "V_Car";
     GamePlayUtil::CheckAtGameStart();
-    EXPECT_EQ(user.progressData.curVehicle, "V_Bus");
-    EXPECT_TRUE(user.assetData.vehicleList.contains("V_Bus"));
+    EXPECT_EQ(user.progressData.curVehicle, "V_Car");
+    EXPECT_TRUE(user.assetData.vehicleList.contains("V_Car"));
     const GamePlayData record = GamePlayUtil::BuildGameDataMainBattle();
-    EXPECT_EQ(record.vehicle, "V_Bus");
+    EXPECT_EQ(record.vehicle, "V_Car");
 }
 
 TEST_F(StartOfGame, TheDayChangeRunsOncePerGameDayAndWhenTheClockGoesBack) {
     // Started at 23:30; midnight is 30 minutes away.
     user.gameStatistic.startPlayTime = DateTime::FromDate(2027, 1, 4, 23, 30).Ticks();
     Shift(user.gameStatistic.startPlayTime - Now());
-    maxUpgradePrice = 500;
+    Drive("V_Truck", "W_Gun", 2);
     const auto start = [&] {
         GamePlayUtil::CheckAtGameStart();
         const bool passDay = GamePlayUtil::CheckPassDay();
@@ -123,13 +123,18 @@ TEST_F(StartOfGame, TheDayChangeRunsOncePerGameDayAndWhenTheClockGoesBack) {
     EXPECT_EQ(user.progressData.roll2InDay, 1);
     EXPECT_TRUE(user.progressData.dailyGiftClaimed);
 
+    EXPECT_EQ(user.progressData.passDayMaxUpgradeGold, 320);
+    user.assetData.equipmentList["W_Gun"].attLevel["ATK"] = 4;  // upgraded: the next level costs 740
+    Shift(5 * kMinute);
+    EXPECT_FALSE(start());
+    EXPECT_EQ(user.progressData.passDayMaxUpgradeGold, 320);  // kept until the day changes
+
     Shift(20 * kMinute);  // past midnight
-    maxUpgradePrice = 900;
     EXPECT_TRUE(start());
     EXPECT_EQ(user.gameStatistic.lastDayPlay, 2);
     EXPECT_EQ(user.progressData.roll2InDay, 0);
     EXPECT_FALSE(user.progressData.dailyGiftClaimed);
-    EXPECT_EQ(user.progressData.passDayMaxUpgradeGold, 900);
+    EXPECT_EQ(user.progressData.passDayMaxUpgradeGold, 740);
 
     Shift(3 * kDay);  // a gap of days: one change, and the gift moves on by one
     EXPECT_TRUE(start());

@@ -1,13 +1,13 @@
 #include <limits>
 
-#include "MetaRulesFixture.h"
+#include "RulesFixture.h"
 
 namespace rulestest {
 namespace {
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
-using TimedRewards = MetaRulesFixture;
+using TimedRewards = RulesFixture;
 
 TEST_F(TimedRewards, ConfiguredLengthsAreFormedInSinglePrecision) {
     EXPECT_EQ(GamePlayUtil::HoursToTicks(1), 35999997952);  // 3.6e10 is not exact as a float
@@ -61,6 +61,14 @@ TEST_F(TimedRewards, TheDailyGiftAdvancesOncePerDayPlayedAndNotWhenTheClockGoesB
     EXPECT_TRUE(GamePlayUtil::GetDGItemDataList()[2].isClaimed);
     EXPECT_EQ(user.gameStatistic.dgClaimTimes, 1);
     EXPECT_FALSE(GamePlayUtil::IsShowDailyGiftNotify());
+
+    // Past midnight with the game still open, a refresh of the popup moves the gift on, but the
+    // claim stays until the next start processes the day change.
+    Shift(3 * kDay);
+    EXPECT_TRUE(GamePlayUtil::CheckDailyGift());
+    EXPECT_EQ(user.progressData.dailyGiftDay, 4);
+    EXPECT_TRUE(user.progressData.dailyGiftClaimed);
+    EXPECT_TRUE(GamePlayUtil::GetDGItemDataList()[3].isClaimed);
 }
 
 TEST_F(TimedRewards, DailyGiftCycleAndRewards) {

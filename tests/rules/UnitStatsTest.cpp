@@ -1,5 +1,8 @@
 #include "RulesFixture.h"
 
+namespace rulestest {
+namespace {
+
 using enum ATTRIBUTE;
 
 struct UnitStatsTest : RulesFixture {
@@ -22,23 +25,35 @@ struct UnitStatsTest : RulesFixture {
 };
 
 TEST_F(UnitStatsTest, WeaponsAndBumpersTakeTheirValuesAtMain) {
-    auto& gun = Gp().weaponCfg["W_Gun"].attCfg;
-    gun.set(MAGAZINE_CAPACITY, Curve(6.9f));
-    gun.set(MULTI_SHOT_TARGET, Curve(2.5f));
-    gun.set(ATK_RANGE, Curve(7));
-    battle.equipmentList["W_Gun"].attLevel["AS"] = 0;
+    struct Case {
+        float as, magazine, targets;
+        float weaponTime, bumperTime;
+        int shots, aimed;
+    };
+    // A bumper without attack speed falls back to the configured 0.8; counts are cut toward zero.
+    const Case cases[] = {
+        {2, 6.9f, 2.5f, 0.5f, 0.5f, 6, 2}, {0, 0.99f, 1, INFINITY, 1.25f, 0, 1}, {4, 12, 3.999f, 0.25f, 0.25f, 12, 3}};
+    for (const Case& c : cases) {
+        auto& gun = Gp().weaponCfg["W_Gun"].attCfg;
+        auto& ram = Gp().bumperCfg["B_Ram"].attCfg;
+        gun.set(AS, Curve(c.as));
+        ram.set(AS, Curve(c.as));
+        gun.set(MAGAZINE_CAPACITY, Curve(c.magazine));
+        gun.set(MULTI_SHOT_TARGET, Curve(c.targets));
+        const UnitInfo w = GamePlayUtil::BuildWeaponInfo("W_Gun");
+        const UnitInfo b = GamePlayUtil::BuildBumperInfo("B_Ram");
+        EXPECT_FLOAT_EQ(w.attackTime, c.weaponTime) << c.as;
+        EXPECT_FLOAT_EQ(b.attackTime, c.bumperTime) << c.as;
+        EXPECT_EQ(w.magazineCapacity, c.shots) << c.magazine;
+        EXPECT_EQ(w.multiShotTarget, c.aimed) << c.targets;
+    }
+    Gp().weaponCfg["W_Gun"].attCfg.set(ATK_RANGE, Curve(7));
     const UnitInfo w = GamePlayUtil::BuildWeaponInfo("W_Gun");
-    EXPECT_FLOAT_EQ(w.attackTime, 0.5f);
-    EXPECT_EQ(w.magazineCapacity, 6);
-    EXPECT_EQ(w.multiShotTarget, 2);
     EXPECT_EQ(w.attackRange, 7);
     EXPECT_EQ(w.viewRange, 7);
     EXPECT_EQ(w.bullet, "BulletGun");
     EXPECT_EQ(w.team, UNIT_TEAM::ALLIES);
-
-    const UnitInfo b = GamePlayUtil::BuildBumperInfo("B_Ram");
-    EXPECT_FLOAT_EQ(b.attackTime, 1.25f);
-    EXPECT_EQ(b.maxHp, 100);
+    EXPECT_EQ(GamePlayUtil::BuildBumperInfo("B_Ram").maxHp, 100);
 
     const UnitInfo g = GamePlayUtil::BuildGadgetUnitInfo("G_Drone");
     EXPECT_EQ(g.maxHp, 2147483648.f);
@@ -86,3 +101,6 @@ TEST_F(UnitStatsTest, EnemiesGrowByMapAndWave) {
     EXPECT_EQ(lost.codeName, "Z_Gone");
     EXPECT_EQ(lost.maxHp, 0);
 }
+
+}  // namespace
+}  // namespace rulestest

@@ -2,6 +2,9 @@
 
 #include "RulesFixture.h"
 
+namespace rulestest {
+namespace {
+
 using enum ATTRIBUTE;
 
 struct UpgradesTest : RulesFixture {
@@ -150,3 +153,6 @@ TEST_F(UpgradesTest, HighestPriceIsZeroWithNothingPlaced) {
     GamePlayUtil::AddEquipment("G_Drone");
     EXPECT_EQ(GamePlayUtil::GetGadgetAttBtDatas(MAP_TYPE::NONE).size(), 1u);
 }
+
+}  // namespace
+}  // namespace rulestest

@@ -1,8 +1,13 @@
 #include "Driver.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
+#include "SaveProbe.h"
+#include "backend/Errors.h"
+#include "engine/assets/Json.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -13,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/EmbeddedBackend.h"
+#include "platform/Folders.h"
 
 using engine::InputEvent;
 using engine::InputKind;
@@ -36,6 +42,41 @@ engine::Key KeyByName(const std::string& name) {
     return engine::Key::None;
 }
 
+std::optional<platform::BackendRequest> RequestByName(const std::string& name) {
+    using R = platform::BackendRequest;
+    static const std::pair<const char*, R> requests[] = {
+        {"LoginWithCustomId", R::LoginWithCustomId},
+        {"LoginWithEmail", R::LoginWithEmail},
+        {"GetAccountInfo", R::GetAccountInfo},
+        {"AddUsernamePassword", R::AddUsernamePassword},
+        {"SendAccountRecoveryEmail", R::SendAccountRecoveryEmail},
+        {"UpdateDisplayName", R::UpdateDisplayName},
+        {"GetServerTime", R::GetServerTime},
+        {"GetUserData", R::GetUserData},
+        {"UpdateUserData", R::UpdateUserData},
+        {"GetTitleData", R::GetTitleData},
+        {"UpdatePlayerStatistics", R::UpdatePlayerStatistics},
+        {"GetLeaderboard", R::GetLeaderboard},
+        {"GetLeaderboardAroundPlayer", R::GetLeaderboardAroundPlayer},
+        {"LinkSocialAccount", R::LinkSocialAccount},
+        {"UnlinkSocialAccount", R::UnlinkSocialAccount},
+        {"LinkCustomId", R::LinkCustomId},
+        {"UnlinkCustomId", R::UnlinkCustomId},
+    };
+    for (auto [n, r] : requests)
+        if (name == n) return r;
+    return std::nullopt;
+}
+
+// The backend's error of that published name; the codes lie between 1000 and 1299.
+std::optional<backend::ErrorCode> ErrorByName(const std::string& name) {
+    for (int code = 1000; code < 1300; ++code) {
+        const auto candidate = static_cast<backend::ErrorCode>(code);
+        if (name == backend::ErrorName(candidate) && (code == 1000 || name != "InternalError")) return candidate;
+    }
+    return std::nullopt;
+}
+
 // A stable hash of text, for digests.
 uint64_t Fnv(const std::string& text, uint64_t h = 1469598103934665603ull) {
     for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
@@ -45,6 +86,7 @@ uint64_t Fnv(const std::string& text, uint64_t h = 1469598103934665603ull) {
 
 Driver::Driver(DriveOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
     logListener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
+        logSinceStart_.emplace_back(text);
         if (level != engine::LogLevel::Error) return;
         for (const auto& allowed : allowedErrors_)
             if (text.find(allowed) != std::string_view::npos) return;
@@ -64,12 +106,21 @@ bool Driver::Start(std::string& error) {
     clock_ = clock.get();
     game_ = std::make_unique<app::Application>(
         options_.game, options_.draw ? app::Display::Window : app::Display::Headless, std::move(clock));
+    logSinceStart_.clear();
     if (!game_->Start(error)) return false;
+    // Before the first frame: the boot's requests are all made after it.
+    if (!ApplyBackendSwitches(error)) return false;
     Step();  // one frame, so that the first screen is laid out before the script looks at it
     return true;
 }
 
 void Driver::Step() {
+    // Every answer of the built-in service arrives at the frame after its request, however long
+    // the work takes on this machine, so runs do not depend on its speed. A delay switch asks
+    // for the opposite.
+    if (auto* backend = game_->GetEngine().FindService<platform::EmbeddedBackend>();
+        backend && options_.backendDelay == 0 && !backend->WaitIdle(std::chrono::seconds(30)))
+        out_ << "the built-in game service took more than 30 s for a request\n";
     clock_->Advance(kFrame);
     game_->Frame();
 }
@@ -257,22 +308,33 @@ bool Driver::Execute(const Command& c, std::string& failure) {
     } else if (name == "clock") {
         clock_->ShiftWall(static_cast<int64_t>(std::stod(c.args[0]) * engine::kTicksPerSecond));
     } else if (name == "backend") {
+        if (!Backend(c.args, failure)) return false;
+    } else if (name == "restart") {
+        const auto has = [&](const char* word) {
+            return std::find(c.args.begin(), c.args.end(), word) != c.args.end();
+        };
+        if (!Restart(has("killed"), has("wiped"), failure)) return false;
+    } else if (name == "pref") {
+        ChangePreference(c.args[0], c.args[1], c.args.size() > 2 ? c.args[2] : std::string(), failure);
+    } else if (name == "save-set") {
+        SetInSave(c.args[0], c.args[1], failure);
+    } else if (name == "expect-save") {
+        SaveHolds(c.args[0], c.args[1], failure);
+    } else if (name == "cloud-set" || name == "expect-cloud") {
         auto* backend = game_->GetEngine().FindService<platform::EmbeddedBackend>();
         if (!backend) {
             failure = "this game has no built-in game service";
             return false;
         }
-        options_.game.backendDown = c.args[0] == "down";
-        backend->SetUnreachable(options_.game.backendDown);
-    } else if (name == "restart") {
-        wallCarry_ = clock_->WallTicks();
-        game_->LoseFocus();
-        game_.reset();
-        std::string error;
-        if (!Start(error)) {
-            failure = "the game did not start again: " + error;
-            return false;
-        }
+        if (name == "cloud-set")
+            SetInCloud(*backend, c.args[0], c.args[1], failure);
+        else
+            CloudHolds(*backend, c.args[0], c.args[1], failure);
+    } else if (name == "expect-log") {
+        const bool found = std::any_of(logSinceStart_.begin(), logSinceStart_.end(), [&](const std::string& line) {
+            return line.find(c.args[0]) != std::string::npos;
+        });
+        if (!found) failure = "no line of the log holds \"" + c.args[0] + "\"";
     } else if (name == "expect" || name == "expect-not") {
         SceneObject* o = FindTarget(c.args[0]);
         const bool visible = o && IsVisible(*o);
@@ -299,6 +361,78 @@ bool Driver::Execute(const Command& c, std::string& failure) {
         out_ << c.args[0] << "\n";
     }
     return failure.empty();
+}
+
+bool Driver::Backend(const std::vector<std::string>& words, std::string& failure) {
+    const std::string& verb = words[0];
+    if (verb == "down" || verb == "up") {
+        options_.game.backendDown = verb == "down";
+    } else if (verb == "clear") {
+        options_.backendFailures.clear();
+        options_.servedTitleData.clear();
+        options_.backendDelay = 0;
+    } else if (verb == "delay") {
+        options_.backendDelay = std::stod(words[1]);
+    } else if (verb == "fail") {
+        if (!RequestByName(words[1])) {
+            failure = "no request is called \"" + words[1] + "\"";
+            return false;
+        }
+        options_.backendFailures[words[1]] = words.size() > 2 ? words[2] : "ServiceUnavailable";
+    } else if (verb == "serve-config") {
+        // The shipped document under another version, as the publisher would put out.
+        const auto& resources = game_->GetEngine().GetService<engine::Resources>();
+        auto text = resources.ReadText("Configs/GameConfig.json");
+        std::string why;
+        auto document = text ? engine::ParseJson(*text, &why) : std::nullopt;
+        if (!document) {
+            failure = "the shipped configuration cannot be read " + why;
+            return false;
+        }
+        (*document)["configVer"] = std::stoi(words[1]);
+        (*document)["gameVer"] = words[2];
+        options_.servedTitleData["configVerAndroid"] = words[1];
+        options_.servedTitleData["gameConfig"] = document->dump();
+    }
+    return ApplyBackendSwitches(failure);
+}
+
+bool Driver::ApplyBackendSwitches(std::string& failure) {
+    auto* backend = game_->GetEngine().FindService<platform::EmbeddedBackend>();
+    if (!backend) {
+        if (options_.backendFailures.empty() && options_.servedTitleData.empty() && !options_.game.backendDown &&
+            options_.backendDelay == 0)
+            return true;
+        failure = "this game has no built-in game service";
+        return false;
+    }
+    backend->SetUnreachable(options_.game.backendDown);
+    backend->ClearFailures();
+    for (const auto& [request, error] : options_.backendFailures) {
+        auto code = ErrorByName(error);
+        if (!code) {
+            failure = "the backend has no error \"" + error + "\"";
+            return false;
+        }
+        backend->FailRequest(*RequestByName(request), backend::MakeError(*code, "failed by the drive script"));
+    }
+    backend->SetDelay(std::chrono::milliseconds(static_cast<int64_t>(options_.backendDelay * 1000)));
+    backend->ClearServedTitleData();
+    for (const auto& [key, value] : options_.servedTitleData) backend->ServeTitleData(key, value);
+    return true;
+}
+
+bool Driver::Restart(bool killed, bool wiped, std::string& failure) {
+    wallCarry_ = clock_->WallTicks();
+    if (!killed) game_->LoseFocus();
+    game_.reset();
+    if (wiped) platform::Folders::Current().EmptyAppData();
+    std::string error;
+    if (!Start(error)) {
+        failure = "the game did not start again: " + error;
+        return false;
+    }
+    return true;
 }
 
 int Driver::Run(const std::vector<Command>& commands) {

@@ -3,6 +3,7 @@
 // with input given as the window would give it. Frames are 1/60 s of virtual time each, so a run
 // goes as fast as the machine allows and the same script and seed give the same game.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -22,6 +23,10 @@ namespace drive {
 struct DriveOptions {
     app::Options game;
     bool draw = true;  // render offscreen (pictures work); false: no drawing at all
+    // The built-in service's switches, given again to each new start of the game.
+    std::map<std::string, std::string> backendFailures;  // request name -> error name
+    std::map<std::string, std::string> servedTitleData;
+    double backendDelay = 0;  // seconds of real time each request waits
 };
 
 class Driver {
@@ -51,6 +56,9 @@ private:
     void PrintTree(engine::SceneObject& o, int depth);
     void WaitSeconds(double seconds);
     bool WaitUntil(double seconds, const std::function<bool()>& condition);
+    bool Backend(const std::vector<std::string>& words, std::string& failure);
+    bool ApplyBackendSwitches(std::string& failure);
+    bool Restart(bool killed, bool wiped, std::string& failure);
 
     DriveOptions options_;
     std::ostream& out_;
@@ -59,6 +67,7 @@ private:
     std::unique_ptr<app::Application> game_;
     std::vector<std::string> allowedErrors_;
     std::vector<std::string> unexpectedErrors_;
+    std::vector<std::string> logSinceStart_;
     int logListener_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -11,11 +12,13 @@ namespace {
 // How many words each command takes, at least and at most.
 const std::map<std::string, std::pair<int, int>>& Arity() {
     static const std::map<std::string, std::pair<int, int>> table = {
-        {"wait", {1, 1}},   {"wait-for", {1, 2}},   {"wait-text", {1, 2}},   {"tap", {1, 1}},
-        {"hold", {2, 2}},   {"drag", {2, 3}},       {"type", {1, 1}},        {"key", {1, 1}},
-        {"back", {0, 0}},   {"focus", {1, 1}},      {"clock", {1, 1}},       {"restart", {0, 0}},
-        {"expect", {1, 1}}, {"expect-not", {1, 1}}, {"expect-text", {1, 1}}, {"expect-error", {1, 1}},
-        {"tree", {0, 0}},   {"backend", {1, 1}},    {"shot", {1, 1}},        {"print", {1, 1}},
+        {"wait", {1, 1}},         {"wait-for", {1, 2}},   {"wait-text", {1, 2}},   {"tap", {1, 1}},
+        {"hold", {2, 2}},         {"drag", {2, 3}},       {"type", {1, 1}},        {"key", {1, 1}},
+        {"back", {0, 0}},         {"focus", {1, 1}},      {"clock", {1, 1}},       {"restart", {0, 2}},
+        {"expect", {1, 1}},       {"expect-not", {1, 1}}, {"expect-text", {1, 1}}, {"expect-error", {1, 1}},
+        {"tree", {0, 0}},         {"backend", {1, 3}},    {"shot", {1, 1}},        {"print", {1, 1}},
+        {"pref", {2, 3}},         {"save-set", {2, 2}},   {"expect-save", {2, 2}}, {"cloud-set", {2, 2}},
+        {"expect-cloud", {2, 2}}, {"expect-log", {1, 1}},
     };
     return table;
 }
@@ -62,6 +65,15 @@ bool Split(const std::string& line, std::vector<std::string>& words, std::string
     return true;
 }
 
+bool BackendWordsFit(const std::vector<std::string>& w) {
+    const std::size_t n = w.size();
+    if (w[0] == "down" || w[0] == "up" || w[0] == "clear") return n == 1;
+    if (w[0] == "fail") return n == 2 || n == 3;
+    if (w[0] == "delay") return n == 2 && IsNumber(w[1]);
+    if (w[0] == "serve-config") return n == 3 && IsNumber(w[1]);
+    return false;
+}
+
 }  // namespace
 
 ParseResult ParseScript(const std::string& text) {
@@ -103,8 +115,18 @@ ParseResult ParseScript(const std::string& text) {
             fail(c.name + " needs a number of seconds, not \"" + c.args.back() + "\"");
             continue;
         }
-        if (c.name == "backend" && c.args[0] != "down" && c.args[0] != "up") {
-            fail("backend is down or up");
+        if (c.name == "backend" && !BackendWordsFit(c.args)) {
+            fail(
+                "backend is down, up, clear, delay SECONDS, fail REQUEST [ERROR] or serve-config VERSION GAMEVERSIONS");
+            continue;
+        }
+        if (c.name == "restart" && !std::all_of(c.args.begin(), c.args.end(),
+                                                [](const std::string& w) { return w == "killed" || w == "wiped"; })) {
+            fail("restart takes killed and wiped");
+            continue;
+        }
+        if (c.name == "pref" && !((c.args[0] == "set" && n == 3) || (c.args[0] == "delete" && n == 2))) {
+            fail("pref is set KEY VALUE or delete KEY");
             continue;
         }
         if (c.name == "focus" && c.args[0] != "lost" && c.args[0] != "gained") {

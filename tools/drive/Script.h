@@ -14,8 +14,29 @@
 //   back                            the back key
 //   focus lost|gained               the window loses or regains focus
 //   clock SECONDS                   moves the wall clock (negative: back), not the frame clock
-//   restart                         closes the game and starts it again on the same folders
+//   restart [killed] [wiped]        closes the game and starts it again on the same folders;
+//                                   killed: without the focus and pause notices, as when the
+//                                   system ends the game; wiped: the app data folder (save and
+//                                   configuration cache) is emptied before the start
 //   backend down|up                 the built-in game service stops or starts answering
+//   backend fail REQUEST [ERROR]    requests of that kind ("GetServerTime", "GetUserData", ...)
+//                                   fail with the named error (default ServiceUnavailable)
+//   backend serve-config VERSION GAMEVERSIONS
+//                                   the title data offers the shipped configuration as version
+//                                   VERSION for the comma-separated game versions
+//   backend delay SECONDS           each request waits that long in real time before it runs
+//   backend clear                   ends every failure, delay and served configuration
+//                                   (the backend's switches hold across restarts, as the service's
+//                                   own state would)
+//   pref set KEY VALUE | pref delete KEY
+//                                   a stored preference, as the game reads it when it next looks
+//   save-set POINTER JSON           a game action: the live save takes the value at the JSON pointer
+//                                   ("/progressData/bestLevel") and is saved locally, freshly stamped
+//   expect-save POINTER JSON        the save file holds the value
+//   cloud-set POINTER JSON          the cloud copy of this device's account takes the value and a
+//                                   fresh stamp, as an upload from another device would
+//   expect-cloud POINTER JSON       the cloud copy holds the value
+//   expect-log "TEXT"               a line of the log since the game last started holds the text
 //   expect TARGET                   the object is visible now
 //   expect-not TARGET               it is not
 //   expect-text "TEXT"              a visible label shows the text now
