@@ -28,9 +28,8 @@
 namespace app {
 
 void RegisterAllComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // The types are registered at every call, so a test that put a stand-in of its own under a
+    // game name gives the next caller the real class back; the bindings below are made once.
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
     engine::RegisterTextComponents();
@@ -51,6 +50,9 @@ void RegisterAllComponents() {
     RegisterBootPopupComponents();
     RegisterFlowPopupComponents();
     RegisterBattleComponents();
+    static bool bound = false;
+    if (bound) return;
+    bound = true;
     UseSceneBootSteps();
     UseRulesStartSteps();
     UseGameServicesInRules();
