@@ -1,5 +1,6 @@
 #include "app/ComponentList.h"
 
+#include "app/BattleShowcase.h"
 #include "app/Showcase.h"
 
 #include "battle/BattleComponents.h"
@@ -41,6 +42,7 @@ void RegisterAllComponents() {
     ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
     ComponentTypes::Register<QueueTasks>("QueueTasks");
+    ComponentTypes::Register<BattleShowcase>("BattleShowcase");
     ComponentTypes::Register<Showcase>("Showcase");
     RegisterLocalizationComponents();
     RegisterViewComponents();

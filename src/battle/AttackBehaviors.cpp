@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/BulletBase.h"
+#include "battle/CameraController.h"
+#include "battle/MapBase.h"
+#include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
 #include "battle/UnitModel.h"
 #include "data/GameUtil.h"
 #include "data/Localization.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "rules/GamePlayUtil.h"
 
 void ProcEffectAtkBehavior::Init(UnitBase* unit) { owner = unit; }
@@ -17,7 +23,25 @@ void ProcEffectAtkBehavior::Shot(UnitBase* target, const std::vector<AttackEffec
     if (!unit || !target) return;
     const UnitInfo& info = unit->unitInfo;
     if (info.atkType == ATACK_TYPE::RANGE && !info.bullet.empty()) {
-        // Ranged shots fly as projectiles; they land with the projectiles' own work.
+        MapBase* m = unit->Map();
+        ObjectPoolController* pools = m ? m->PoolController() : nullptr;
+        engine::SceneObject* made = pools ? pools->GetObject(info.bullet) : nullptr;
+        if (!made) return;  // no such projectile: the shot is not delivered
+        BulletBase* bullet = made->GetComponent<BulletBase>();
+        if (!bullet) {
+            engine::Log::Error("{} is no projectile", info.bullet);
+            pools->RecallFxObject(info.bullet, made);
+            return;
+        }
+        BulletInfo shot;
+        shot.owner = unit;
+        shot.target = target;
+        shot.damage = info.attackDamage;
+        shot.aoe = info.aoe;
+        shot.angle = info.angle;
+        shot.range = info.attackRange;
+        if (effects) shot.effects = *effects;
+        bullet->Fire(shot);
         return;
     }
     if (info.atkType == ATACK_TYPE::MELEE || info.atkType == ATACK_TYPE::RANGE)
@@ -94,6 +118,7 @@ bool StandardUpdate(UnitBase& unit, AtkAniInfo& aniInfo, CycleTarget& cycleTarge
                 if (unit.procAtkBehavior) unit.procAtkBehavior->ProcDmg(false);
                 if (UnitBase* target = unit.TargetUnit())
                     target->ShowTextFx(Localization::GetString("TEXT_FX_DOUBLE_SHOT"), 2);
+                if (auto camera = CameraController::Instance()) camera->CameraShake(true);
             }
         }
     }

@@ -14,14 +14,15 @@ void DeadFx::Describe(engine::Fields<DeadFx>& f) {
 void DeadFx::Play(float angle) {
     Owner().SetActive(true);
     Owner().SetLocalRotation(angle);
-    if (engine::ParticleSystem* p = particle.Get()) p->Restart();
+    // The burst is several systems under one: all of them start again.
+    if (engine::ParticleSystem* p = particle.Get()) p->RestartWithChildren();
 }
 
 void OldDeadFx::SetShow(const std::string& name, bool isShow, float angle) {
     if (isShow) {
         Owner().SetActive(true);
         SetMaterial(name);
-        if (engine::ParticleSystem* p = particle.Get()) p->Restart();
+        if (engine::ParticleSystem* p = particle.Get()) p->RestartWithChildren();
         Owner().SetLocalRotation(angle);
         CoroutineUtil::StopRunningCoroutine(autoHideTask);
         autoHideTask = {};

@@ -59,7 +59,7 @@ void ResourceMap::SetShow(RESOURCE_TYPE type, int64_t quantity, bool isFull) {
             p->rate = 10;
             p->maxParticles = quantity < 7 ? 1 : 2;
         }
-        p->Restart();
+        p->RestartWithChildren();
     }
     // Hidden by its show animation, or after 2.5 s of game time at the latest.
     CoroutineUtil::StopRunningCoroutine(hideTask_);
@@ -82,7 +82,10 @@ void ResourceMap::OnShowComplete() { SetHide(); }
 void ResourceMap::OnInstantiate(ObjectPool<ResourceMap>* pool) {
     myPool = pool;
     animator = GetComponent<engine::Animator>();
-    if (engine::Animator* a = animator.Get()) a->OnClipEnd("show", [this] { OnShowComplete(); });
+    if (engine::Animator* a = animator.Get())
+        a->OnClipEnd("show", [self = engine::Ref<ResourceMap>(this)] {
+            if (ResourceMap* pop = self.Get()) pop->OnShowComplete();
+        });
 }
 
 void ResourceBonusMap::SetShow(RESOURCE_TYPE type, int64_t quantity, const std::string& preText) {
@@ -92,7 +95,7 @@ void ResourceBonusMap::SetShow(RESOURCE_TYPE type, int64_t quantity, const std::
     if (engine::ParticleSystem* p = particle.Get()) {
         ApplyResourceParticleLook(*p, type);
         p->maxParticles = static_cast<int>(std::min<int64_t>(quantity, 15));
-        p->Restart();
+        p->RestartWithChildren();
     }
 }
 
@@ -106,5 +109,8 @@ void ResourceBonusMap::OnShowAniComplete() { SetHide(); }
 void ResourceBonusMap::OnInstantiate(ObjectPool<ResourceBonusMap>* pool) {
     myPool = pool;
     animator = GetComponent<engine::Animator>();
-    if (engine::Animator* a = animator.Get()) a->OnClipEnd("show", [this] { OnShowAniComplete(); });
+    if (engine::Animator* a = animator.Get())
+        a->OnClipEnd("show", [self = engine::Ref<ResourceBonusMap>(this)] {
+            if (ResourceBonusMap* pop = self.Get()) pop->OnShowAniComplete();
+        });
 }

@@ -4,6 +4,7 @@
 
 #include "battle/DeadFx.h"
 #include "battle/MoveBehaviors.h"
+#include "battle/ReloadIcon.h"
 #include "battle/UnitEnemy.h"
 #include "battle/UnitModel.h"
 #include "data/Common.h"
@@ -25,6 +26,7 @@ void UnitDrone::Init() {
     moveUpdateBehavior = std::make_unique<DroneMoveUpdateBehavior>(this);
     if (!deadFx) deadFx = Owner().GetComponentInChildren<DeadFx>(true);
     if (UnitModel* m = Model()) m->SetSortingLayer(Common::SL_FRONT_GROUND);
+    reloadIcon = Owner().GetComponentInChildren<ReloadIcon>(true);
 }
 
 void UnitDrone::ApplyInfo(const UnitInfo& info, MapBase* newMap, int /*wave*/) {
@@ -61,7 +63,10 @@ void UnitDrone::AttackUpdate() {
 void UnitDrone::CheckReload() { isReloading = bulletRemain <= 0; }
 
 void UnitDrone::ReloadUpdate() {
-    if (attack_cycle::IsAtZero(reloadTimer)) SetModelState(MODEL_STATE::MOVE);
+    if (attack_cycle::IsAtZero(reloadTimer)) {
+        SetModelState(MODEL_STATE::MOVE);
+        if (ReloadIcon* icon = reloadIcon.Get()) icon->SetCoolDown(unitInfo.reloadTime);
+    }
     reloadTimer += engine::Engine::Current().GetTime().fixedStep;
     if (unitInfo.reloadTime < reloadTimer) {
         isReloading = false;

@@ -7,6 +7,7 @@
 #include "battle/GadgetUnit.h"
 
 class DeadFx;
+class ReloadIcon;
 
 class UnitDrone : public GadgetUnit {
 public:
@@ -38,6 +39,7 @@ public:
     bool isReloading = false;
     int bulletRemain = 0;  // a new drone reloads before its first shot
     float reloadTimer = 0;
+    engine::Ref<ReloadIcon> reloadIcon;
     engine::Ref<UnitBase> makeDgmUnit;
     engine::Ref<UnitBase> followTarget;
 

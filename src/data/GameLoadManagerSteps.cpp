@@ -1,5 +1,6 @@
 // The boot's hooks bound to the managers of the main scene. The backend login and the choice of
 // player data and configuration are bound by the managers that own them when they register.
+#include "data/DataManager.h"
 #include "data/GameLoadManager.h"
 #include "data/Localization.h"
 #include "foundation/ConfirmPopup.h"
@@ -15,7 +16,12 @@
 void UseSceneBootSteps() {
     GameLoadManager::Steps& s = GameLoadManager::GetSteps();
     s.uiInit = [] {
-        if (auto ui = UIManager::Instance()) ui->Init();
+        auto ui = UIManager::Instance();
+        if (!ui) return;
+        ui->Init();
+        // The manager registers for save notices only at its first start, but each boot empties
+        // the list first: a retried boot would otherwise leave the views stale after saves.
+        DataManager::AddUserDataChangeListener(*ui);
     };
     s.showSplash = [] {
         if (auto splash = SplashPopup::Instance()) splash->Show();

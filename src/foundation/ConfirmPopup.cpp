@@ -21,6 +21,9 @@ void ConfirmPopup::Show(const std::string& title, const std::string& content, Ca
     if (auto* bt = cancelBt.Get())
         if (auto* image = bt->Owner().GetComponent<engine::Image>())
             image->SetSprite(enableCancel ? kCancelSprite : kCancelDisabledSprite);
+    // A question that cannot be declined cannot be closed either, by the button or the back key:
+    // the boot's retry and the update popup would otherwise leave the game stuck on the splash.
+    if (auto* bt = closeBt.Get()) bt->Owner().SetActive(enableCancel);
 }
 
 void ConfirmPopup::OnOkBtClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The yes-or-no question. OK runs its callback and, unless asked to stay, closes; cancel can be
-// shown greyed out, and then does nothing. Closing by the back key or the close button runs
-// neither callback.
+// shown greyed out, and then does nothing and the dialog cannot be closed. Closing by the back key
+// or the close button runs neither callback.
 #include <functional>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "foundation/AlertMessagePopup.h"
 #include "foundation/BackgroundLooper.h"
 #include "foundation/BgController.h"
+#include "foundation/ChangeLogPopup.h"
 #include "foundation/CloudPopup.h"
 #include "foundation/ConfirmPopup.h"
 #include "foundation/DetailInfoPopup.h"
@@ -30,6 +31,8 @@ void RegisterViewComponents() {
     ComponentTypes::Register<ConfirmPopup>("ConfirmPopup");
     ComponentTypes::Register<GemConfirmPopup>("GemConfirmPopup");
     ComponentTypes::Register<DetailInfoPopup>("DetailInfoPopup");
+    ComponentTypes::Register<ChangeLogPopup>("ChangeLogPopup");
+    ComponentTypes::Register<ChangeLogItem>("ChangeLogItem");
     ComponentTypes::Register<CloudPopup>("CloudPopup");
     ComponentTypes::Register<ScreenOverlayFxPanel>("ScreenOverlayFxPanel");
     ComponentTypes::Register<TouchFx>("TouchFx");

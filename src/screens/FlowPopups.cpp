@@ -2,6 +2,7 @@
 #include "screens/FlowPopups.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "screens/FlowSample.h"
 #include "screens/GameOverPopup.h"
 #include "screens/IdleRewardConfirmPopup.h"
 #include "screens/RewardAdsConfirmPopup.h"
@@ -15,4 +16,5 @@ void RegisterFlowPopupComponents() {
     ComponentTypes::Register<VideoAdsConfirmPopup>("VideoAdsConfirmPopup");
     ComponentTypes::Register<RewardAdsConfirmPopup>("RewardAdsConfirmPopup");
     ComponentTypes::Register<IdleRewardConfirmPopup>("IdleRewardConfirmPopup");
+    ComponentTypes::Register<FlowSample>("FlowSample");
 }

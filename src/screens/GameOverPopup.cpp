@@ -79,6 +79,7 @@ void GameOverPopup::Show() {
     CoroutineUtil::StopRunningCoroutine(hideTask_);
     hideTask_ = {};
     if (engine::Rig* rig = skeletonAni.Get()) {
+        rig->SetSkin(DataManager::mainGame.isWin ? std::string() : std::string(kDefeatSkin));
         rig->Play("in", false, 0);
         rig->Queue("idle", true);
     }

@@ -23,6 +23,7 @@ public:
     static constexpr float kHideDelay = 0.5f;     // the roll's result stays in view this long
     static constexpr float kRewardDelay = 0.25f;  // the reward lands after the post-battle action
     static constexpr int kAutoClaimCount = 4;
+    static constexpr const char* kDefeatSkin = "defeat";  // the banner's look after a lost battle
 
     void Init() override;
     void Show() override;

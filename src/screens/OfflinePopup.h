@@ -28,4 +28,9 @@ public:
     engine::Ref<engine::Button> okBt;
     engine::Ref<engine::Label> contentTx;
     Action onOkAction;
+
+private:
+    // Lays the popup out at once with the frame grown to the whole text.
+    void FitFrameToText(engine::Label& label);
+    float templateHeight_ = 0;
 };

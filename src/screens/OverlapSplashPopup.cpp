@@ -3,8 +3,10 @@
 #include "engine/core/Engine.h"
 
 void OverlapSplashPopup::OnSingletonCreate() {
+    // Visible on its own, without the interface manager that the main scene brings.
     SetState(true, false);
     SetIsShow(true);
+    InitBar();
 }
 
 void OverlapSplashPopup::OnStart() { StartRoutine(LoadMainScene()); }
@@ -16,5 +18,3 @@ engine::Routine OverlapSplashPopup::LoadMainScene() {
     co_await wait;
     engine::Engine::Current().UnloadScene("LoadingScene");
 }
-
-void OverlapSplashPopup::OnUpdate() { EaseFill(engine::Engine::Current().GetTime().realDeltaTime); }

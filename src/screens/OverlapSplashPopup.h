@@ -14,7 +14,6 @@ public:
     void SetProgress(int progress) { SplashParts::SetProgress(progress); }
     void SetBackendID(const std::string& id) { SplashParts::SetBackendID(id); }
     void OnStart() override;
-    void OnUpdate() override;
 
     static void Describe(engine::Fields<OverlapSplashPopup>& f) {
         f.Inherit<BasePopup>();

@@ -1,8 +1,5 @@
 #include "screens/SplashPopup.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "data/Common.h"
 #include "data/Localization.h"
 #include "engine/core/ComponentTypes.h"
@@ -18,8 +15,12 @@ std::string SplashParts::ProgressText(int progress) {
     return pattern;
 }
 
+void SplashParts::InitBar() {
+    if (auto* bar = loadingBar.Get()) bar->Init(0, 100);
+}
+
 void SplashParts::SetProgress(int progress) {
-    value = std::clamp(progress, 0, 100);
+    if (auto* bar = loadingBar.Get()) bar->UpdateValue(progress, false);
     if (auto* label = loadingTx.Get()) label->SetText(ProgressText(progress));
 }
 
@@ -34,21 +35,11 @@ void SplashParts::ShowVersion() {
         label->SetText(controller->GamerVer + " build " + controller->BuildVer);
 }
 
-void SplashParts::EaseFill(float realSeconds) {
-    // Closes most of the gap in a quarter second, whatever the frame rate.
-    const float target = static_cast<float>(value) / 100.f;
-    const float keep = std::pow(0.0001f, realSeconds);
-    shownFill = target - (target - shownFill) * keep;
-    if (std::abs(target - shownFill) < 0.001f) shownFill = target;
-    if (auto* bar = loadingBar.Get()) bar->fillAmount = shownFill;
-}
-
 void SplashPopup::OnSingletonCreate() {
     // Visible from the start, before the interface manager shows anything.
     SetState(true, false);
     SetIsShow(true);
-    value = 0;
-    shownFill = 0;
+    InitBar();
     ShowVersion();
 }
 
@@ -69,8 +60,6 @@ void SplashPopup::OnLocalizationLoadDone() {
     if (auto* label = hintText.Get())
         if (auto loc = Localization::Instance()) label->SetText(loc->PickHintText());
 }
-
-void SplashPopup::OnUpdate() { EaseFill(static_cast<float>(engine::Engine::Current().GetTime().realDeltaTime)); }
 
 void SplashPopup::OnDestroy() {
     if (!observing_) return;

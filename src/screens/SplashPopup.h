@@ -1,28 +1,27 @@
 #pragma once
 // The splash of the main scene: the title picture with the boot's progress, the game version, the
-// backend account id and a hint, from the first step of the boot until the game starts. The bar
-// takes each value at once; its drawn fill follows smoothly so that jumps of 20 do not stutter.
+// backend account id and a hint, from the first step of the boot until the game starts.
 #include <string>
 
 #include "data/LocalizationObserver.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/PopupSingleton.h"
+#include "foundation/ProgressBar.h"
 
 // The texts and bar both splashes share.
 struct SplashParts {
-    engine::Ref<engine::Image> loadingBar;  // a filled image, range 0..100
+    engine::Ref<ProgressBar> loadingBar;  // range 0..100
     engine::Ref<engine::Label> loadingTx;
     engine::Ref<engine::Label> hintText;
     engine::Ref<engine::Label> gameVerTx;  // optional
     engine::Ref<engine::Label> backendIDTx;
-    int value = 0;
-    float shownFill = 0;
 
+    // The creation step both splashes share: the bar's range.
+    void InitBar();
+    // The bar takes the value at once, without animation.
     void SetProgress(int progress);
     void SetBackendID(const std::string& id);
     void ShowVersion();
-    void EaseFill(float realSeconds);
     // "LOADING_TEXT" with the value in place of {0}, or the fixed English pattern without it.
     static std::string ProgressText(int progress);
 
@@ -44,7 +43,6 @@ public:
     void SetBackendID(const std::string& id) { SplashParts::SetBackendID(id); }
     void OnLocalizationLoadDone() override;
     void OnFontChange() override {}
-    void OnUpdate() override;
     void OnDestroy() override;
 
     static void Describe(engine::Fields<SplashPopup>& f) {

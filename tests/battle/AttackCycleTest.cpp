@@ -148,3 +148,35 @@ TEST_F(AttackCycle, AnEnemyThatLosesItsTargetMidCycleHitsAgainFromTheNextCycle) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AttackCycle, ARangedShotFliesAsTheNamedProjectileAndSparesANewLife) {
+    UnitInfo gun = Info(UNIT_TEAM::ALLIES, 100, 25);
+    gun.atkType = ATACK_TYPE::RANGE;
+    gun.bullet = "Shot";
+    UnitBase& shooter = Make<UnitBase>("Shooter", {0, 0}, gun);
+    UnitBase& target = Make<UnitBase>("Target", {4, 0}, Info(UNIT_TEAM::ENEMY, 100), {1, 1},
+                                      engine::BodyType::Static);
+    ProcEffectAtkBehavior hits;
+    hits.Init(&shooter);
+    hits.Shot(&target, nullptr);
+    EXPECT_FLOAT_EQ(target.curHp, 100) << "the shot has to fly first";
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(target.curHp, 75);
+
+    // The target dies while a shot is on its way and comes back from its pool as another one.
+    hits.Shot(&target, nullptr);
+    target.Dead();
+    target.ApplyInfo(Info(UNIT_TEAM::ENEMY, 100), map, true);
+    target.SetShow(true);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(target.curHp, 100);
+
+    shooter.unitInfo.bullet = "NoSuchShot";
+    hits.Shot(&target, nullptr);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(target.curHp, 100) << "a projectile that cannot be had leaves the shot undelivered";
+}
+
+}  // namespace

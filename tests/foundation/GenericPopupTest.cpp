@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/AlertMessagePopup.h"
+#include "foundation/ChangeLogPopup.h"
 #include "foundation/CloudPopup.h"
 #include "foundation/ConfirmPopup.h"
 #include "foundation/DetailInfoPopup.h"
@@ -81,6 +82,9 @@ TEST_F(GenericPopupTest, TheConfirmDialogHonoursItsFlags) {
     dialog.cancelBt->Click();
     EXPECT_EQ(cancelled, 0);
     EXPECT_TRUE(dialog.IsShow());
+    // Nor can it be closed: a question without a cancel (the boot's retry, the update) has one answer.
+    Back();
+    EXPECT_EQ(manager->PopupStack().size(), 1u);
     dialog.okBt->Click();
     dialog.okBt->Click();
     EXPECT_EQ(accepted, 2);
@@ -129,22 +133,8 @@ TEST_F(GenericPopupTest, TheGemDialogAcceptsOnlyWhatTheGemsCover) {
     WidgetServices::showAlertByKey = {};
 }
 
-namespace {
-
-// The cover from its template when the manager made one; otherwise built by hand.
-CloudPopup& MakeCloud(engine::SceneObject& parent, engine::Animators& animators) {
-    if (CloudPopup* made = CloudPopup::Instance().Get()) return *made;
-    auto& o = engine::SceneObject::Create("CloudPopup", &parent);
-    o.AddComponent<engine::RectTransform>();
-    o.AddComponent<engine::Canvas>();
-    o.AddComponent<engine::Animator>().SetController(animators.Controller("view"));
-    return o.AddComponent<CloudPopup>();
-}
-
-}  // namespace
-
 TEST_F(GenericPopupTest, TheCloudCoverStaysItsShortestTimeAfterShow) {
-    auto& cloud = MakeCloud(*manager->popupCanvas, animators);
+    auto& cloud = *CloudPopup::Instance();
     struct Case {
         double hideAfter;  // seconds after Show that Hide is asked
         double hiddenAt;   // when the base's hide runs
@@ -165,19 +155,38 @@ TEST_F(GenericPopupTest, TheCloudCoverStaysItsShortestTimeAfterShow) {
 }
 
 TEST_F(GenericPopupTest, AnAutoHidingCoverHidesAfterItHasAppeared) {
-    auto& cloud = MakeCloud(*manager->popupCanvas, animators);
+    auto& cloud = *CloudPopup::Instance();
     const double start = engine.GetTime().realTime;
     double shownAt = -1, hiddenAt = -1;
     cloud.Show({}, {});
     cloud.Hide();
-    StepFor(2.5);
+    StepFor(1.8);
     ASSERT_FALSE(cloud.Owner().ActiveSelf());
-    // Its shortest stay counts from the Show 2.5 s ago, so the hide 0.5 s after it appears is not held back.
+    // Its shortest stay counts from the Show 1.8 s ago, so the hide 0.5 s after it appears is not held back.
     cloud.ShowAndAutoHide([&] { shownAt = engine.GetTime().realTime - start; },
                           [&] { hiddenAt = engine.GetTime().realTime - start; }, 0.5f);
     StepFor(1.5);
     ASSERT_GT(shownAt, 0);
     EXPECT_NEAR(hiddenAt, shownAt + 0.5, 0.05);
+}
+
+TEST_F(GenericPopupTest, TheChangeLogShowsNothingWithoutEntriesAndRowsFitTheirText) {
+    auto& log = *ChangeLogPopup::Instance();
+    log.Show();  // the language tables of this fixture hold no change-log keys
+    EXPECT_FALSE(log.IsShow());
+    EXPECT_TRUE(manager->PopupStack().empty());
+
+    const std::string longText(400, 'x');
+    log.listItem->SetData(std::vector<ChangeLogItemData>{{"Faster trucks", "Short."}, {"New road", longText}});
+    Step();
+    auto rows = log.listItem->GetItemCtrl();
+    ASSERT_EQ(rows.size(), 2u);
+    auto& shortRow = *static_cast<ChangeLogItem*>(rows[0]);
+    auto& longRow = *static_cast<ChangeLogItem*>(rows[1]);
+    EXPECT_EQ(shortRow.nameTx->Text(), "Faster trucks");
+    EXPECT_EQ(longRow.detailTx->Text(), longText);
+    EXPECT_GT(longRow.GetComponent<engine::RectTransform>()->Size().y,
+              shortRow.GetComponent<engine::RectTransform>()->Size().y + 40);
 }
 
 TEST_F(GenericPopupTest, TheLockScreenShowsWhyATabIsLocked) {

@@ -43,7 +43,8 @@ inline const std::string& TemplateFolder() {
         fs::copy(content / "templates", folder / "templates", fs::copy_options::recursive);
         fs::create_directories(folder / "templates/maps");
         for (const char* name : {"Map11", "MapTest"}) {
-            std::FILE* f = std::fopen((folder / "templates/maps" / (std::string(name) + ".json")).string().c_str(), "wb");
+            std::FILE* f =
+                std::fopen((folder / "templates/maps" / (std::string(name) + ".json")).string().c_str(), "wb");
             std::fprintf(f, "{ \"name\": \"%s\", \"components\": { \"MapBase\": { \"type\": \"MAIN\" } } }\n", name);
             std::fclose(f);
         }
@@ -63,7 +64,8 @@ struct FlowFixture : views::test::ViewFixture {
         ViewFixture::SetUp();
         ASSERT_TRUE(templates.Errors().empty()) << templates.Errors().front();
         platform::Folders::Use(platform::Folders::UnderRoot(home.Path()));
-        ConfigHelper::SetConfig(RecordFromText<GameConfig>(ReadAll(TILVARO_TEST_DATA "/../../content/Configs/GameConfig.json")));
+        ConfigHelper::SetConfig(
+            RecordFromText<GameConfig>(ReadAll(TILVARO_TEST_DATA "/../../content/Configs/GameConfig.json")));
         DataManager::userData = UserData{};
         DataManager::mainGame = GamePlayData{};
         GamePlayUtil::BindData(&DataManager::userData, &DataManager::mainGame,

@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/animation/Animators.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
@@ -66,6 +67,9 @@ bool CheckContent(const fs::path& contentDir, const fs::path& bakedDir, std::vec
         auto& renderer = scratch.AddService<engine::Renderer>(nullptr);
         if (fs::exists(bakedDir / "atlases" / "atlas.json", ec)) renderer.LoadAtlases(bakedDir / "atlases");
 #endif
+        // Bodies and colliders need a world to join; rigs and animators are read by name.
+        scratch.AddService<engine::Physics>();
+        scratch.AddService<engine::Animators>(&resources);
         // Sound names: once the audio module can list the baked clips without a device, add its
         // service here in the same way, so that an unknown clip name is reported.
         // Units and projectiles carry bodies and colliders, which want a world to live in.

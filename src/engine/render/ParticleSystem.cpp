@@ -89,6 +89,10 @@ void ParticleSystem::Restart() {
     Play();
 }
 
+void ParticleSystem::RestartWithChildren() {
+    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>(true)) system->Restart();
+}
+
 void ParticleSystem::Stop(bool clear) {
     playing_ = false;
     if (clear) particles_.clear();

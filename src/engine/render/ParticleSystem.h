@@ -76,6 +76,8 @@ public:
     void Play();
     // Rewinds to time 0, clears and plays: what a pooled effect does each time it is shown.
     void Restart();
+    // Restart for this system and every system below its object: an effect made of several.
+    void RestartWithChildren();
     // Stops emitting; with clear, removes the live particles too.
     void Stop(bool clear = false);
     void Clear() { particles_.clear(); }
