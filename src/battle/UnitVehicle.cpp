@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/CameraController.h"
+#include "battle/DropItem.h"
 #include "battle/MapBase.h"
 #include "battle/MoveBehaviors.h"
 #include "battle/UnitBumper.h"
@@ -23,6 +24,7 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/FormatUtil.h"
 #include "foundation/ProgressBar.h"
+#include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
 #include "screens/RedAlertPanel.h"
 
@@ -212,6 +214,14 @@ void UnitVehicle::OnContactBegin(const engine::Contact& contact) {
     if (!other) return;
     if (other->CompareTag("RoadStone")) {
         HitObstacle();
+    } else if (other->CompareTag("DropItem")) {
+        if (DropItem* drop = other->GetComponent<DropItem>()) {
+            drop->PickUp();
+            if (GameController* controller = GameController::Instance().Get())
+                controller->pickupNewEquip = drop->itemName;
+        }
+        PickUpFx();
+        other->Destroy();
     } else if (other->CompareTag("EndRoad")) {
         const engine::Ref<MapBase> mapRef = map;
         if (CoroutineUtil* runner = CoroutineUtil::Instance().Get())

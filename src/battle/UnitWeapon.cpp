@@ -5,6 +5,7 @@
 #include "battle/AttackBehaviors.h"
 #include "battle/MapBase.h"
 #include "battle/ReloadIcon.h"
+#include "battle/RigBoneFollow.h"
 #include "battle/UnitBumper.h"
 #include "battle/UnitModel.h"
 #include "battle/UnitVehicle.h"
@@ -134,4 +135,5 @@ void RegisterVehicleComponents() {
     engine::ComponentTypes::Register<UnitBumper>("UnitBumper");
     engine::ComponentTypes::Register<VehicleSlotsHolder>("VehicleSlotsHolder");
     engine::ComponentTypes::Register<ReloadIcon>("ReloadIcon");
+    engine::ComponentTypes::Register<RigBoneFollow>("RigBoneFollow");
 }
