@@ -27,4 +27,7 @@ void UseBattleStartSteps() {
     GameController::GetStartSteps().cameraInit = [] {
         if (auto camera = CameraController::Instance()) camera->Init();
     };
+    GameController::GetBattleSteps().setGameSpeedTx = [](float display) {
+        if (auto screen = GamePlayScreen::Instance()) screen->SetGameSpeedTx(display);
+    };
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/AnchorUnit.h"
+#include "battle/DropItem.h"
 #include "battle/ParallaxLayer.h"
 #include "data/ConfigHelper.h"
 #include "engine/animation/Tweens.h"
@@ -148,4 +149,5 @@ void RegisterCameraComponents() {
     engine::ComponentTypes::Register<CameraController>("CameraController");
     engine::ComponentTypes::Register<AnchorUnit>("AnchorUnit");
     engine::ComponentTypes::Register<ParallaxLayer>("ParallaxLayer");
+    engine::ComponentTypes::Register<DropItem>("DropItem");
 }

@@ -37,6 +37,8 @@ void UnitWeapon::Init() {
     procAtkBehavior = std::make_unique<ProcEffectAtkBehavior>();
     procAtkBehavior->Init(this);
     reloadIcon = Owner().GetComponentInChildren<ReloadIcon>(true);
+    procAtkBehavior = std::make_unique<ProcEffectAtkBehavior>();
+    procAtkBehavior->Init(this);
     if (ProgressBar* bar = HpBar()) bar->Owner().SetActive(false);
 }
 

@@ -275,6 +275,7 @@ public:
     static void CheckAtGameStart();
     static bool CheckPassDay();
     static void ProcessPassDay();
+
     // Tutorials and guides: the done mark, saved at once.
     static void FinishTut(TUTORIAL tut);
     static void FinishGuide(NPC_GUIDE guide);
@@ -390,5 +391,6 @@ bool CheckGameConfig(const std::filesystem::path& contentDir, std::vector<std::s
 // Hands the start-of-game checks to the game controller's start sequence.
 void UseRulesStartSteps();
 // Binds the hooks to the game's services that exist (cloud save, alerts, sounds, preferences, the
-// backend); the others stay empty until their modules bind them.
+// backend), and the start of the game to the running save; the others stay empty until their
+// modules bind them.
 void UseGameServicesInRules();
