@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/AnchorUnit.h"
-#include "battle/DropItem.h"
 #include "battle/ParallaxLayer.h"
 #include "data/ConfigHelper.h"
 #include "engine/animation/Tweens.h"
@@ -149,5 +148,4 @@ void RegisterCameraComponents() {
     engine::ComponentTypes::Register<CameraController>("CameraController");
     engine::ComponentTypes::Register<AnchorUnit>("AnchorUnit");
     engine::ComponentTypes::Register<ParallaxLayer>("ParallaxLayer");
-    engine::ComponentTypes::Register<DropItem>("DropItem");
 }
