@@ -51,6 +51,7 @@ void RegisterAllComponents() {
     RegisterBattleComponents();
     UseSceneBootSteps();
     UseRulesStartSteps();
+    UseFlowSteps();
     UseGameServicesInRules();
     UseBattleStartSteps();
     // The rules work on the running game's save and battle record.
