@@ -55,6 +55,7 @@ void RegisterAllComponents() {
     bound = true;
     UseSceneBootSteps();
     UseRulesStartSteps();
+    UseFlowSteps();
     UseGameServicesInRules();
     UseBattleStartSteps();
     // The rules work on the running game's save and battle record.
