@@ -22,6 +22,7 @@
 #include "rules/GamePlayUtil.h"
 #include "screens/BootPopups.h"
 #include "screens/FlowPopups.h"
+#include "screens/HomeComponents.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -48,9 +49,11 @@ void RegisterAllComponents() {
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
     RegisterFlowPopupComponents();
+    RegisterHomeComponents();
     RegisterBattleComponents();
     UseSceneBootSteps();
     UseRulesStartSteps();
+    UseHomeSteps();
     UseGameServicesInRules();
     UseBattleStartSteps();
     // The rules work on the running game's save and battle record.

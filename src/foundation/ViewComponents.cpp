@@ -14,8 +14,10 @@
 #include "foundation/IdleTree.h"
 #include "foundation/LockScreen.h"
 #include "foundation/ParticleControl.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/ScreenOverlayFxPanel.h"
 #include "foundation/ScreenSaveAreaDectector.h"
+#include "foundation/SoundMusicManager.h"
 #include "foundation/UIIdleAni.h"
 #include "foundation/UIManager.h"
 #include "foundation/ViewSample.h"
@@ -25,6 +27,8 @@ void RegisterViewComponents() {
     ComponentTypes::Register<UIManager>("UIManager");
     ComponentTypes::Register<ScreenSaveAreaDectector>("ScreenSaveAreaDectector");
     ComponentTypes::Register<BgController>("BgController");
+    ComponentTypes::Register<ResourceManager>("ResourceManager");
+    ComponentTypes::Register<SoundMusicManager>("SoundMusicManager");
     ComponentTypes::Register<LockScreen>("LockScreen");
     ComponentTypes::Register<AlertMessagePopup>("AlertMessagePopup");
     ComponentTypes::Register<ConfirmPopup>("ConfirmPopup");

@@ -57,12 +57,6 @@ struct LevelGiftItemData {
     bool isClaimed = false;
 };
 
-// One stage page of the home pager.
-struct MapStageItemData {
-    int map = 0;
-    int stage = 0;
-};
-
 struct ChangeLogItemData {
     std::string name;
     std::string detail;
