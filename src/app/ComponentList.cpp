@@ -23,6 +23,7 @@
 #include "rules/GamePlayUtil.h"
 #include "screens/BootPopups.h"
 #include "screens/FlowPopups.h"
+#include "screens/HomeComponents.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -49,6 +50,7 @@ void RegisterAllComponents() {
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
     RegisterFlowPopupComponents();
+    RegisterHomeComponents();
     RegisterBattleComponents();
     static bool bound = false;
     if (bound) return;
@@ -56,6 +58,7 @@ void RegisterAllComponents() {
     UseSceneBootSteps();
     UseRulesStartSteps();
     UseFlowSteps();
+    UseHomeSteps();
     UseGameServicesInRules();
     UseBattleStartSteps();
     // The rules work on the running game's save and battle record.

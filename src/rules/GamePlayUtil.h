@@ -58,12 +58,6 @@ struct LevelGiftItemData {
     bool isClaimed = false;
 };
 
-// One stage page of the home pager.
-struct MapStageItemData {
-    int map = 0;
-    int stage = 0;
-};
-
 // A row of the profile's lasting products; an empty code is a placeholder.
 struct ProductOwnedItemData {
     std::string productCodeName;
