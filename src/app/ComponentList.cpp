@@ -22,6 +22,7 @@
 #include "rules/GamePlayUtil.h"
 #include "screens/BootPopups.h"
 #include "screens/FlowPopups.h"
+#include "screens/TutorialPanel.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -49,6 +50,7 @@ void RegisterAllComponents() {
     RegisterBootPopupComponents();
     RegisterFlowPopupComponents();
     RegisterBattleComponents();
+    RegisterTutorialComponents();
     UseSceneBootSteps();
     UseRulesStartSteps();
     UseGameServicesInRules();
