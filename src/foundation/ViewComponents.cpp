@@ -1,5 +1,5 @@
-#include "foundation/ViewComponents.h"
 
+#include "foundation/ViewComponents.h"
 #include "engine/core/ComponentTypes.h"
 #include "foundation/AlertMessagePopup.h"
 #include "foundation/BackgroundLooper.h"
@@ -15,8 +15,10 @@
 #include "foundation/IdleTree.h"
 #include "foundation/LockScreen.h"
 #include "foundation/ParticleControl.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/ScreenOverlayFxPanel.h"
 #include "foundation/ScreenSaveAreaDectector.h"
+#include "foundation/SoundMusicManager.h"
 #include "foundation/UIIdleAni.h"
 #include "foundation/UIManager.h"
 #include "foundation/ViewSample.h"
@@ -24,8 +26,12 @@
 void RegisterViewComponents() {
     using engine::ComponentTypes;
     ComponentTypes::Register<UIManager>("UIManager");
+    ComponentTypes::Register<ResourceManager>("ResourceManager");
+    ComponentTypes::Register<SoundMusicManager>("SoundMusicManager");
     ComponentTypes::Register<ScreenSaveAreaDectector>("ScreenSaveAreaDectector");
     ComponentTypes::Register<BgController>("BgController");
+    ComponentTypes::Register<ResourceManager>("ResourceManager");
+    ComponentTypes::Register<SoundMusicManager>("SoundMusicManager");
     ComponentTypes::Register<LockScreen>("LockScreen");
     ComponentTypes::Register<AlertMessagePopup>("AlertMessagePopup");
     ComponentTypes::Register<ConfirmPopup>("ConfirmPopup");

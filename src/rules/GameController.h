@@ -82,6 +82,9 @@ public:
     // having logged "Map does not exist", when there is no such template.
     bool LoadMap(const std::string& mapName, const Action& onDone);
     void ForceEndMap();
+    // The loaded map cannot run (a broken spawn table, no vehicle): it goes, and the player is put
+    // back home and told, as for a missing map.
+    void AbandonMap();
     // The battle map's end: the battle is over, the player data saved, the result shown.
     void GameOver();
     void BackToHome(Action postBattleAction);

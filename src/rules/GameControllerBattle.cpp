@@ -165,6 +165,12 @@ void GameController::OnMapMissing() {
         cloud->Hide();
 }
 
+void GameController::AbandonMap() {
+    if (engine::SceneObject* map = mapObject_.Get()) map->Destroy();
+    mapObject_ = {};
+    OnMapMissing();
+}
+
 void GameController::StartMap(const std::string& /*name*/) {
     if (SoundMusicManager* music = Music()) music->StopMusic();
     engine::Ref<GameController> self(this);

@@ -58,12 +58,6 @@ struct LevelGiftItemData {
     bool isClaimed = false;
 };
 
-// One stage page of the home pager.
-struct MapStageItemData {
-    int map = 0;
-    int stage = 0;
-};
-
 // A row of the profile's lasting products; an empty code is a placeholder.
 struct ProductOwnedItemData {
     std::string productCodeName;
@@ -275,6 +269,7 @@ public:
     static void CheckAtGameStart();
     static bool CheckPassDay();
     static void ProcessPassDay();
+
     // ================= tutorials (Tutorials.cpp) =================
     // The done mark of a tutorial, saved at once with the change notice.
     static void FinishTut(TUTORIAL tut);
@@ -399,5 +394,6 @@ bool CheckGameConfig(const std::filesystem::path& contentDir, std::vector<std::s
 // Hands the start-of-game checks to the game controller's start sequence.
 void UseRulesStartSteps();
 // Binds the hooks to the game's services that exist (cloud save, alerts, sounds, preferences, the
-// backend); the others stay empty until their modules bind them.
+// backend), and the start of the game to the running save; the others stay empty until their
+// modules bind them.
 void UseGameServicesInRules();

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -18,8 +19,10 @@
 #include "foundation/TabGroup.h"
 #include "foundation/ToggleButton.h"
 #include "foundation/UIManager.h"
+#include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
 #include "screens/RedAlertPanel.h"
+#include "screens/SettingInSidePopup.h"
 
 std::string SpeedOrZoomText(float value) { return "x" + fmt::format("{}", value); }
 
@@ -41,6 +44,7 @@ void GamePlayScreen::Describe(engine::Fields<GamePlayScreen>& f) {
     f.Add("zoomBt", &GamePlayScreen::zoomBt);
     f.Add("zoomTx", &GamePlayScreen::zoomTx);
     f.Add("autoToggleBt", &GamePlayScreen::autoToggleBt);
+    f.Add("levelStops", &GamePlayScreen::levelStops);
 }
 
 void GamePlayScreen::Init() {
@@ -68,6 +72,7 @@ void GamePlayScreen::SetData() {
         toggle->Owner().SetActive(DataManager::userData.IsHaveProduct("REMOVE_ADS"));
         toggle->SetState(DataManager::userData.settingData.IsAuto);
     }
+    SetGameSpeedTx(GamePlayUtil::GetGameSpeedInfo().display);
     const auto& zooms = ConfigHelper::Config().gamePlayCfg.others.zoomPercents;
     if (engine::Label* label = zoomTx.Get())
         label->SetText(
@@ -81,16 +86,40 @@ void GamePlayScreen::SetGameSpeedTx(float gameSpeed) {
 }
 
 void GamePlayScreen::SetTargetLevel(int startLevel) {
+    startLevel_ = startLevel;
     if (LevelProgressBar* bar = levelProgress.Get()) bar->Init(startLevel);
+    PaintLevelStops(0);
 }
 
 void GamePlayScreen::SetLevelProgress(int level, float progress) {
     if (LevelProgressBar* bar = levelProgress.Get()) bar->SetValue(level, progress);
+    PaintLevelStops(level - startLevel_ + (progress >= 1 ? 1 : 0));
 }
 
-void GamePlayScreen::OnSettingBtClick() {}
+void GamePlayScreen::SetLevelFull() {
+    if (LevelProgressBar* bar = levelProgress.Get()) bar->SetFull();
+    PaintLevelStops(static_cast<int>(levelStops.size()));
+}
 
-void GamePlayScreen::OnSpeedBtClick() {}
+void GamePlayScreen::PaintLevelStops(int passed) {
+    const int count = static_cast<int>(levelStops.size());
+    for (int i = 0; i < count; ++i) {
+        engine::Image* stop = levelStops[static_cast<std::size_t>(i)].Get();
+        if (!stop) continue;
+        const char* sprite = i < passed       ? "hud/level_disc_green"
+                             : i == count - 1 ? "hud/level_disc_red"
+                                              : "hud/level_disc_grey";
+        stop->SetSprite(sprite);
+    }
+}
+
+void GamePlayScreen::OnSettingBtClick() {
+    if (auto popup = SettingInSidePopup::Instance(); singleton::Exists(popup)) popup->Show();
+}
+
+void GamePlayScreen::OnSpeedBtClick() {
+    if (auto controller = GameController::Instance(); singleton::Exists(controller)) controller->ChangeGameSpeed();
+}
 
 void GamePlayScreen::OnZoomBtClick() {
     const auto& zooms = ConfigHelper::Config().gamePlayCfg.others.zoomPercents;

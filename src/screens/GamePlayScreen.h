@@ -6,6 +6,7 @@
 // and drives its level track; the map's coin and gold notices drive its counters.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/ItemTypes.h"
 #include "data/UserDataChangeObserver.h"
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 class SceneObject;
 }  // namespace engine
@@ -38,6 +40,8 @@ public:
     void OnUserDataChange() override { SetData(); }
     void SetTargetLevel(int startLevel);
     void SetLevelProgress(int level, float progress);
+    // The whole track done: the level bar full and every stop lit.
+    void SetLevelFull();
     void OnSettingBtClick();
     void OnSpeedBtClick();
     void OnZoomBtClick();
@@ -62,6 +66,12 @@ public:
     engine::Ref<engine::Button> zoomBt;
     engine::Ref<engine::Label> zoomTx;
     engine::Ref<ToggleButton> autoToggleBt;
+    // The discs of the track's five levels: grey ahead, green once passed, the last one red.
+    std::vector<engine::Ref<engine::Image>> levelStops;
+
+private:
+    void PaintLevelStops(int passed);
+    int startLevel_ = 1;
 };
 
 // The test map's battle screen: nothing of its own.

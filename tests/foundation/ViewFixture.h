@@ -35,6 +35,9 @@
 #include "foundation/UIPanelSingleton.h"
 #include "foundation/ViewComponents.h"
 
+// The battle screens, registered by the game under the names the fakes below borrow.
+void RegisterBattleScreenComponents();
+
 namespace views::test {
 
 // Views that count their refreshes.
@@ -112,10 +115,13 @@ struct ViewFixture : ::testing::Test {
 
     explicit ViewFixture(const std::string& folder = TILVARO_TEST_DATA "/views")
         : resources(engine.AddService<engine::Resources>(folder, "")),
-          templates(engine.AddService<engine::Templates>(resources)) {}
+          templates(engine.AddService<engine::Templates>(resources)),
+          gameContent_(folder != TILVARO_TEST_DATA "/views") {}
 
     void SetUp() override {
         RegisterTestViews();
+        // The game's own views of the same names come back for the game's templates.
+        if (gameContent_) RegisterBattleScreenComponents();
         ui.SetViewport({0, 0, 1080, 2340});
         canvas = &engine::SceneObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>();
@@ -150,6 +156,9 @@ struct ViewFixture : ::testing::Test {
         input.Push(e);
         Step();
     }
+
+private:
+    bool gameContent_ = false;
 };
 
 }  // namespace views::test
