@@ -24,6 +24,7 @@
 #include "screens/BootPopups.h"
 #include "screens/FlowPopups.h"
 #include "screens/HomeComponents.h"
+#include "screens/TutorialPanel.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -52,6 +53,7 @@ void RegisterAllComponents() {
     RegisterFlowPopupComponents();
     RegisterHomeComponents();
     RegisterBattleComponents();
+    RegisterTutorialComponents();
     static bool bound = false;
     if (bound) return;
     bound = true;

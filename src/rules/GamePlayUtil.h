@@ -270,10 +270,19 @@ public:
     static bool CheckPassDay();
     static void ProcessPassDay();
 
-    // Tutorials and guides: the done mark, saved at once.
+    // ================= tutorials (Tutorials.cpp) =================
+    // The done mark of a tutorial, saved at once with the change notice.
     static void FinishTut(TUTORIAL tut);
-    static void FinishGuide(NPC_GUIDE guide);
+    // Every tutorial, in order of value (1 twice, once for each name), each saved.
+    static void FinishAllTut();
     static bool IsDoneTut(TUTORIAL tut);
+    // A guide's done mark, not saved here; the banner may show again.
+    static void FinishGuide(NPC_GUIDE guide);
+    // The lines of a talk: the prefix's own text, then those of prefix_1 to prefix_10, each when
+    // the language tables hold it.
+    static std::vector<std::string> GetTutDialogList(const std::string& keyPrefix);
+    // A guide's lines: NPC_GUIDE_<name>_1 to _10, each when present.
+    static std::vector<std::string> GetNPCGuideDialogList(NPC_GUIDE guide);
 
     // ================= battle record =================
     static GamePlayData BuildGameDataMainBattle();

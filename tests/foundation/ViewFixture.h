@@ -70,7 +70,6 @@ class StickyPopup : public CountingPopup<StickyPopup> {};
 class ToastLikePopup : public CountingPopup<ToastLikePopup> {};
 class BottomTabs : public PlainPanel<BottomTabs> {};
 class TopResourceBar : public PlainPanel<TopResourceBar> {};
-class TutorialPanel : public PlainPanel<TutorialPanel> {};
 
 inline void RegisterTestViews() {
     using engine::ComponentTypes;
@@ -85,7 +84,6 @@ inline void RegisterTestViews() {
     ComponentTypes::Register<ToastLikePopup>("ToastLikePopup");
     ComponentTypes::Register<BottomTabs>("BottomTabs");
     ComponentTypes::Register<TopResourceBar>("TopResourceBar");
-    ComponentTypes::Register<TutorialPanel>("TutorialPanel");
 }
 
 // Collects error lines while it lives.
