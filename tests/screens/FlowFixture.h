@@ -41,6 +41,8 @@ inline const std::string& TemplateFolder() {
         namespace fs = std::filesystem;
         const fs::path content = TILVARO_TEST_DATA "/../../content";
         fs::copy(content / "templates", folder / "templates", fs::copy_options::recursive);
+        // The flow is tried on two bare maps of its own; the real ones need the whole battle.
+        fs::remove_all(folder / "templates/battle/maps");
         fs::create_directories(folder / "templates/maps");
         for (const char* name : {"Map11", "MapTest"}) {
             std::FILE* f =
