@@ -118,7 +118,7 @@ struct ViewFixture : ::testing::Test {
     explicit ViewFixture(const std::string& folder = TILVARO_TEST_DATA "/views")
         : resources(engine.AddService<engine::Resources>(folder, "")),
           templates(engine.AddService<engine::Templates>(resources)),
-          gameContent_(folder == kContent) {}
+          gameContent_(folder != TILVARO_TEST_DATA "/views") {}
 
     void SetUp() override {
         RegisterTestViews();

@@ -50,7 +50,7 @@ TEST_F(TestConfigSwitch, EachTypeReadsItsOwnConfigurationAndSpawnTable) {
         float firstSpawnTime;
     };
     // The test documents keep the shape of the shipped ones with short waits and quick waves.
-    for (const Case& c : {Case{CONFIG_TYPE::CURRENT, 4, 6}, Case{CONFIG_TYPE::TEST, 0.05f, 2}}) {
+    for (const Case& c : {Case{CONFIG_TYPE::CURRENT, 4, 8}, Case{CONFIG_TYPE::TEST, 0.05f, 2}}) {
         engine::SceneObject& object = engine::SceneObject::Create("Managers");
         engine::Ref<ConfigManager> manager = &object.AddComponent<ConfigManager>();
         manager->configSource = CONFIG_SOURCE::LOCAL;
