@@ -20,6 +20,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiRendering.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/ResourceManager.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
@@ -107,6 +108,7 @@ void Application::AddServices() {
         renderer_->SetTargetSize(window_->PixelSize());
     renderer_->SetSortingLayers(kSortingLayers);
     renderer_->LoadAtlases(options_.bakedDir / "atlases");
+    ResourceManager::SetSpriteSource([r = renderer_](const std::string& name) { return r->FindSprite(name); });
     engine::FontLibrary::Get().UseRenderer(*renderer_);
 
     ui_ = &e.AddService<engine::UiSystem>();

@@ -1,5 +1,6 @@
 #include "app/ComponentList.h"
 
+#include "app/BattleShowcase.h"
 #include "app/Showcase.h"
 
 #include "battle/BattleComponents.h"
@@ -22,14 +23,15 @@
 #include "rules/GamePlayUtil.h"
 #include "screens/BootPopups.h"
 #include "screens/FlowPopups.h"
+#include "screens/HomeComponents.h"
+#include "screens/TutorialPanel.h"
 #include "services/BackendManager.h"
 
 namespace app {
 
 void RegisterAllComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // The types are registered at every call, so a test that put a stand-in of its own under a
+    // game name gives the next caller the real class back; the bindings below are made once.
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
     engine::RegisterTextComponents();
@@ -41,6 +43,7 @@ void RegisterAllComponents() {
     ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
     ComponentTypes::Register<QueueTasks>("QueueTasks");
+    ComponentTypes::Register<BattleShowcase>("BattleShowcase");
     ComponentTypes::Register<Showcase>("Showcase");
     RegisterLocalizationComponents();
     RegisterViewComponents();
@@ -48,9 +51,16 @@ void RegisterAllComponents() {
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
     RegisterFlowPopupComponents();
+    RegisterHomeComponents();
     RegisterBattleComponents();
+    RegisterTutorialComponents();
+    static bool bound = false;
+    if (bound) return;
+    bound = true;
     UseSceneBootSteps();
     UseRulesStartSteps();
+    UseFlowSteps();
+    UseHomeSteps();
     UseGameServicesInRules();
     UseBattleStartSteps();
     // The rules work on the running game's save and battle record.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "battle/BulletBase.h"
+#include "battle/CameraController.h"
 #include "battle/MapBase.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitBase.h"
@@ -117,6 +118,7 @@ bool StandardUpdate(UnitBase& unit, AtkAniInfo& aniInfo, CycleTarget& cycleTarge
                 if (unit.procAtkBehavior) unit.procAtkBehavior->ProcDmg(false);
                 if (UnitBase* target = unit.TargetUnit())
                     target->ShowTextFx(Localization::GetString("TEXT_FX_DOUBLE_SHOT"), 2);
+                if (auto camera = CameraController::Instance()) camera->CameraShake(true);
             }
         }
     }

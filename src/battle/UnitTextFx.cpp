@@ -6,10 +6,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 
-void UnitTextFx::Describe(engine::Fields<UnitTextFx>& f) { f.Add("textLb", &UnitTextFx::textLb); }
+void UnitTextFx::Describe(engine::Fields<UnitTextFx>& f) {
+    f.Add("textLb", &UnitTextFx::textLb);
+    f.Add("accentScale", &UnitTextFx::accentScale);
+}
 
 void UnitTextFx::SetText(const std::string& text) {
-    if (engine::Label* label = textLb.Get()) label->SetText(text);
+    engine::Label* label = textLb.Get();
+    if (!label) return;
+    if (fontSize_ <= 0) fontSize_ = label->FontSize();
+    const bool tinted = text.starts_with("<color=");
+    label->SetFontSize(tinted ? fontSize_ * accentScale : fontSize_);
+    label->SetText(text);
 }
 
 void UnitTextFx::SetScale(float scale) {

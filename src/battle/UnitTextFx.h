@@ -32,6 +32,11 @@ public:
     engine::Ref<engine::Label> textLb;
     engine::Ref<engine::Animator> animator;
     ObjectPool<UnitTextFx>* myPool = nullptr;  // the map's pool; lives as long as the map
+    // A text that arrives tinted (a critical hit's number) shows this much larger.
+    float accentScale = 1.35f;
+
+private:
+    float fontSize_ = 0;  // the label's own size, before any accent
 };
 
 class UnitTextFxHolder : public engine::Component {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/CameraController.h"
+#include "battle/DropItem.h"
 #include "battle/MapBase.h"
+#include "battle/MoveBehaviors.h"
 #include "battle/UnitBumper.h"
 #include "battle/UnitModel.h"
 #include "battle/UnitSkeletonModel.h"
@@ -21,7 +24,9 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/FormatUtil.h"
 #include "foundation/ProgressBar.h"
+#include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
+#include "screens/RedAlertPanel.h"
 
 UnitVehicle* MapBase::Vehicle() const { return static_cast<UnitVehicle*>(vehicle.Get()); }
 
@@ -37,6 +42,7 @@ void UnitVehicle::Describe(engine::Fields<UnitVehicle>& f) {
 
 void UnitVehicle::Init() {
     UnitAlly::Init();
+    moveUpdateBehavior = std::make_unique<SimpleMoveUpdateBehavior>(this);
     weapons.clear();
     bumpers.clear();
 }
@@ -170,6 +176,7 @@ void UnitVehicle::SetShow(bool isShow) {
 float UnitVehicle::TakeDamage(UnitBase* sourceUnit, float damage, const std::vector<AttackEffect>* effects) {
     const float dealt = UnitAlly::TakeDamage(sourceUnit, damage, effects);
     if (curHp < weakHPLevel * unitInfo.maxHp) {
+        if (RedAlertPanel* alert = RedAlertPanel::Instance().Get()) alert->Show();
         if (!isWeak) {
             isWeak = true;
             if (UnitModel* m = Model()) m->PlaySpecialParticle("WeakSmoke", true, 0);
@@ -180,6 +187,8 @@ float UnitVehicle::TakeDamage(UnitBase* sourceUnit, float damage, const std::vec
                                                    [](const AttackEffect& e) { return e.type == ATK_EFFECT::CRIT; });
         const std::string number = FormatUtil::FormatNumber(dealt, 3);
         ShowTextFx(isCrit ? FormatUtil::ColorText(number, "D93D3D") : number, 1);
+        if (isCrit)
+            if (CameraController* camera = CameraController::Instance().Get()) camera->CameraShake(true);
     }
     return dealt;
 }
@@ -205,6 +214,14 @@ void UnitVehicle::OnContactBegin(const engine::Contact& contact) {
     if (!other) return;
     if (other->CompareTag("RoadStone")) {
         HitObstacle();
+    } else if (other->CompareTag("DropItem")) {
+        if (DropItem* drop = other->GetComponent<DropItem>()) {
+            drop->PickUp();
+            if (GameController* controller = GameController::Instance().Get())
+                controller->pickupNewEquip = drop->itemName;
+        }
+        PickUpFx();
+        other->Destroy();
     } else if (other->CompareTag("EndRoad")) {
         const engine::Ref<MapBase> mapRef = map;
         if (CoroutineUtil* runner = CoroutineUtil::Instance().Get())

@@ -5,6 +5,7 @@
 #include "battle/AttackBehaviors.h"
 #include "battle/MapBase.h"
 #include "battle/ReloadIcon.h"
+#include "battle/RigBoneFollow.h"
 #include "battle/UnitBumper.h"
 #include "battle/UnitModel.h"
 #include "battle/UnitVehicle.h"
@@ -37,6 +38,8 @@ void UnitWeapon::Init() {
     procAtkBehavior = std::make_unique<ProcEffectAtkBehavior>();
     procAtkBehavior->Init(this);
     reloadIcon = Owner().GetComponentInChildren<ReloadIcon>(true);
+    procAtkBehavior = std::make_unique<ProcEffectAtkBehavior>();
+    procAtkBehavior->Init(this);
     if (ProgressBar* bar = HpBar()) bar->Owner().SetActive(false);
 }
 
@@ -132,4 +135,5 @@ void RegisterVehicleComponents() {
     engine::ComponentTypes::Register<UnitBumper>("UnitBumper");
     engine::ComponentTypes::Register<VehicleSlotsHolder>("VehicleSlotsHolder");
     engine::ComponentTypes::Register<ReloadIcon>("ReloadIcon");
+    engine::ComponentTypes::Register<RigBoneFollow>("RigBoneFollow");
 }

@@ -8,6 +8,12 @@
 enum class TUTORIAL { NONE = 0, OPEN_SCENE = 1, USE_COIN = 2, USE_GOLD = 3, USE_EQUIP = 4, CARD = 5, TEST = 1 };
 BOOST_DESCRIBE_ENUM(TUTORIAL, NONE, OPEN_SCENE, USE_COIN, USE_GOLD, USE_EQUIP, CARD)
 
+// One stage page of the home pager: the map it belongs to and its number, counted from 1 across maps.
+struct MapStageItemData {
+    int map = 0;
+    int stage = 1;
+};
+
 enum class NPC_GUIDE { REVIEW = 0, GAME_SPEED = 1 };
 BOOST_DESCRIBE_ENUM(NPC_GUIDE, REVIEW, GAME_SPEED)
 

@@ -2,14 +2,10 @@
 // The home screen's card for one stage of a map: its picture, number and a line about the mode.
 #include <string>
 
+#include "data/ProgressTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/SimpleList.h"
-
-struct MapStageItemData {
-    int map = 0;
-    int stage = 1;
-};
 
 class MapStageItem : public SimpleListItem {
 public:

@@ -1,7 +1,10 @@
 #include "foundation/ResourceManager.h"
 
+#include "engine/assets/Json.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace {
 template <class S>
@@ -9,12 +12,35 @@ S* Service() {
     return engine::Engine::HasCurrent() ? engine::Engine::Current().FindService<S>() : nullptr;
 }
 ResourceManager::SpriteSource g_sprites;
+std::map<std::string, std::string> g_spriteNames;  // asset name -> sprite
 }  // namespace
 
 void ResourceManager::Init() {
     if (isInited) return;
     LoadPrefab();
+    LoadSpriteNames();
     isInited = true;
+}
+
+void ResourceManager::LoadSpriteNames() {
+    g_spriteNames.clear();
+    auto* resources = Service<engine::Resources>();
+    if (!resources) return;
+    const auto text = resources->ReadText(kSpriteCatalogue);
+    if (!text) return;
+    std::string why;
+    const auto parsed = engine::ParseJson(*text, &why);
+    if (!parsed || !parsed->contains("sprites") || !(*parsed)["sprites"].is_object()) {
+        engine::Log::Error("{}: {}", kSpriteCatalogue, why.empty() ? std::string("no \"sprites\" object") : why);
+        return;
+    }
+    for (const auto& [name, sprite] : (*parsed)["sprites"].items())
+        if (sprite.is_string()) g_spriteNames[name] = sprite.get<std::string>();
+}
+
+std::string ResourceManager::SpriteName(const std::string& assetName) {
+    auto it = g_spriteNames.find(assetName);
+    return it == g_spriteNames.end() ? assetName : it->second;
 }
 
 void ResourceManager::LoadPrefab() {
@@ -30,8 +56,8 @@ void ResourceManager::LoadPrefab() {
 }
 
 const engine::SpriteFrame* ResourceManager::GetSprite(const std::string& name) const {
-    if (!isInited) return nullptr;
-    return g_sprites ? g_sprites(name) : nullptr;
+    if (!isInited || !g_sprites) return nullptr;
+    return g_sprites(SpriteName(name));
 }
 
 void ResourceManager::SetSpriteSource(SpriteSource source) { g_sprites = std::move(source); }

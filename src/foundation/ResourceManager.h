@@ -1,6 +1,8 @@
 #pragma once
 // The catalogue of preloaded assets by asset name: sprites from the renderer's atlases and object
 // templates, found by the last part of their path ("ui/popups/ConfirmPopup" is "ConfirmPopup").
+// Sprites the game asks for by a name of its own ("BtGreen", "W_Pistol_icon") are listed with the
+// sprite they stand for in content/art/catalogue.json: {"sprites": {"BtGreen": "ui/button_green"}}.
 // Our renderer has no materials (a drawable picks its blend), so none are catalogued.
 #include <functional>
 #include <map>
@@ -21,6 +23,9 @@ public:
 
     // Nothing when no sprite has the name, or before Init.
     const engine::SpriteFrame* GetSprite(const std::string& name) const;
+    // The sprite an asset name stands for; the name itself when the catalogue does not list it.
+    static std::string SpriteName(const std::string& assetName);
+    static constexpr const char* kSpriteCatalogue = "art/catalogue.json";
     // Always nothing: see above.
     const void* GetMaterial(const std::string& name) const;
     // The template's path for an asset name, or nothing.
@@ -38,6 +43,7 @@ public:
 
 private:
     void LoadPrefab();
+    void LoadSpriteNames();
 
     std::map<std::string, std::string> prefabDic;  // asset name -> template path
     bool isInited = false;

@@ -106,6 +106,7 @@ void SwipeList::Previous() {
 }
 
 void SwipeList::SetViewIndex(int index) {
+    CheckCount();  // pages added this frame count already
     if (pos_.empty() || index < 0 || index >= static_cast<int>(pos_.size())) return;
     SetBarValue(pos_[static_cast<std::size_t>(index)]);
     centerIndex_ = index;

@@ -30,6 +30,8 @@ void RegisterViewComponents() {
     ComponentTypes::Register<SoundMusicManager>("SoundMusicManager");
     ComponentTypes::Register<ScreenSaveAreaDectector>("ScreenSaveAreaDectector");
     ComponentTypes::Register<BgController>("BgController");
+    ComponentTypes::Register<ResourceManager>("ResourceManager");
+    ComponentTypes::Register<SoundMusicManager>("SoundMusicManager");
     ComponentTypes::Register<LockScreen>("LockScreen");
     ComponentTypes::Register<AlertMessagePopup>("AlertMessagePopup");
     ComponentTypes::Register<ConfirmPopup>("ConfirmPopup");

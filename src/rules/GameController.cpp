@@ -74,11 +74,14 @@ void GameController::StartGame() {
     Call(steps_.hideSplash);
     Call(steps_.showMainPanels);
     const bool playedBefore =
-        steps_.hasPlayedBefore ? steps_.hasPlayedBefore() : (user && user->gameStatistic.battleCount > 0);
+        steps_.hasPlayedBefore
+            ? steps_.hasPlayedBefore()
+            : (user && (user->gameStatistic.battleCount > 0 || user->tutData.IsDoneTut(TUTORIAL::OPEN_SCENE) ||
+                        user->tutData.IsDoneTut(TUTORIAL::USE_COIN)));
     if (playedBefore)
         Call(steps_.showHome);
     else
-        Call(steps_.startFirstBattle);
+        Call(steps_.startFirstBattle);  // StartMapMain, bound once the first map ships
     if (isOfflineMode) Call(steps_.hideOfflineBadges);
 }
 

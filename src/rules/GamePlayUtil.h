@@ -58,12 +58,6 @@ struct LevelGiftItemData {
     bool isClaimed = false;
 };
 
-// One stage page of the home pager.
-struct MapStageItemData {
-    int map = 0;
-    int stage = 0;
-};
-
 // A row of the profile's lasting products; an empty code is a placeholder.
 struct ProductOwnedItemData {
     std::string productCodeName;
@@ -275,10 +269,20 @@ public:
     static void CheckAtGameStart();
     static bool CheckPassDay();
     static void ProcessPassDay();
-    // Tutorials and guides: the done mark, saved at once.
+
+    // ================= tutorials (Tutorials.cpp) =================
+    // The done mark of a tutorial, saved at once with the change notice.
     static void FinishTut(TUTORIAL tut);
-    static void FinishGuide(NPC_GUIDE guide);
+    // Every tutorial, in order of value (1 twice, once for each name), each saved.
+    static void FinishAllTut();
     static bool IsDoneTut(TUTORIAL tut);
+    // A guide's done mark, not saved here; the banner may show again.
+    static void FinishGuide(NPC_GUIDE guide);
+    // The lines of a talk: the prefix's own text, then those of prefix_1 to prefix_10, each when
+    // the language tables hold it.
+    static std::vector<std::string> GetTutDialogList(const std::string& keyPrefix);
+    // A guide's lines: NPC_GUIDE_<name>_1 to _10, each when present.
+    static std::vector<std::string> GetNPCGuideDialogList(NPC_GUIDE guide);
 
     // ================= battle record =================
     static GamePlayData BuildGameDataMainBattle();
@@ -390,5 +394,6 @@ bool CheckGameConfig(const std::filesystem::path& contentDir, std::vector<std::s
 // Hands the start-of-game checks to the game controller's start sequence.
 void UseRulesStartSteps();
 // Binds the hooks to the game's services that exist (cloud save, alerts, sounds, preferences, the
-// backend); the others stay empty until their modules bind them.
+// backend), and the start of the game to the running save; the others stay empty until their
+// modules bind them.
 void UseGameServicesInRules();

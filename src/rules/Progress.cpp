@@ -1,5 +1,5 @@
 // How levels, stages and maps are numbered, counted from 1 across all maps: 5 levels a stage,
-// 5 stages a map (divisions are integer divisions toward zero); and the done marks of tutorials.
+// 5 stages a map (divisions are integer divisions toward zero).
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -42,15 +42,3 @@ std::vector<MapStageItemData> GamePlayUtil::GetMapStageItemData() {
     for (int stage = 1; stage <= last; ++stage) pages.push_back(MapStageItemData{GetMapFromStage(stage), stage});
     return pages;
 }
-
-void GamePlayUtil::FinishTut(TUTORIAL tut) {
-    userData().tutData.DoneTut(tut);
-    SaveLocalWithNotice();
-}
-
-void GamePlayUtil::FinishGuide(NPC_GUIDE guide) {
-    userData().tutData.DoneGuide(guide);
-    SaveLocalWithNotice();
-}
-
-bool GamePlayUtil::IsDoneTut(TUTORIAL tut) { return userData().tutData.IsDoneTut(tut); }

@@ -1,11 +1,14 @@
 // The rules' side effects bound to the game's services: the cloud save, alerts, sounds, stored
-// preferences and the backend's account and leaderboards. A service missing from the scene skips
-// its effect, as an empty hook does.
+// preferences and the backend's account and leaderboards; and the start of the game's reach into
+// the running save and the sound settings. A service missing from the scene skips its effect, as
+// an empty hook does.
 #include "data/DataManager.h"
 #include "foundation/AlertMessagePopup.h"
 #include "foundation/SoundMusicManager.h"
+#include "foundation/UIManager.h"
 #include "platform/Folders.h"
 #include "platform/Preferences.h"
+#include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
 #include "services/BackendManager.h"
 
@@ -39,5 +42,18 @@ void UseGameServicesInRules() {
     h.requestLeaderBoardAroundPlayer = [](LEADER_BOARD type) {
         if (auto backend = BackendManager::Instance())
             backend->GetLeaderBoardAroundPlayer(type, GamePlayUtil::GetLeaderBoardSuccessAroundPlayer);
+    };
+
+    // The start counts openings in, and applies the sound settings of, the save the rules work on.
+    GameController::StartSteps& start = GameController::GetStartSteps();
+    start.userData = [] { return &GamePlayUtil::userData(); };
+    start.setMusic = [](bool on) {
+        if (auto sounds = SoundMusicManager::Instance()) sounds->SetOnOffMusic(on);
+    };
+    start.setSound = [](bool on) {
+        if (auto sounds = SoundMusicManager::Instance()) sounds->SetOnOffSound(on);
+    };
+    start.checkStartPopup = [] {
+        if (auto ui = UIManager::Instance()) ui->CheckStartPopup();
     };
 }

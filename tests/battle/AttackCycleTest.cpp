@@ -156,8 +156,7 @@ TEST_F(AttackCycle, ARangedShotFliesAsTheNamedProjectileAndSparesANewLife) {
     gun.atkType = ATACK_TYPE::RANGE;
     gun.bullet = "Shot";
     UnitBase& shooter = Make<UnitBase>("Shooter", {0, 0}, gun);
-    UnitBase& target = Make<UnitBase>("Target", {4, 0}, Info(UNIT_TEAM::ENEMY, 100), {1, 1},
-                                      engine::BodyType::Static);
+    UnitBase& target = Make<UnitBase>("Target", {4, 0}, Info(UNIT_TEAM::ENEMY, 100), {1, 1}, engine::BodyType::Static);
     ProcEffectAtkBehavior hits;
     hits.Init(&shooter);
     hits.Shot(&target, nullptr);

@@ -14,6 +14,7 @@
 #include "engine/animation/RigRenderer.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/ProgressBar.h"
 
@@ -96,8 +97,52 @@ TEST_F(BattleTemplatesTest, BossesStandTallerThanTheirWave) {
         return ModelOf(unit).topFxHolder->Position().y;
     };
     const float tallest = std::max({topOf("Z_Walker"), topOf("Z_Runner"), topOf("Z_Brute"), topOf("Z_Spitter")});
-    EXPECT_GT(topOf("Z_BossBrute"), tallest * 1.3f);
-    EXPECT_GT(topOf("Z_BossTitan"), tallest * 1.3f);
+    EXPECT_GT(topOf("Z_BossBrute"), tallest + 0.3f);
+    EXPECT_GT(topOf("Z_BossTitan"), tallest + 0.3f);
+}
+
+// The skins, animation sets and effects the half-health abilities switch between are on the
+// templates and in the rigs.
+TEST_F(BattleTemplatesTest, HalfHealthChangesShowOnTheEnemiesThatHaveThem) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> skinsBefore, skinsAfter;
+        const char* attackAfter;  // the only attack once changed
+        const char* moveAfter;    // the walk once changed, or nothing
+    };
+    const Case cases[] = {
+        {"Z_Brute", {"enemy/brute/extra/shield"}, {"enemy/brute/extra/torso_torn"}, "attack", nullptr},
+        {"Z_BossBrute", {"enemy/boss_bulk/extra/hat"}, {"enemy/boss_bulk/extra/eyes_angry"}, "attack2", nullptr},
+        {"Z_BossTitan", {}, {}, "attack2", "walk2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        UnitBase& unit = MakeUnit(std::string("battle/enemies/") + c.code, UNIT_TEAM::ENEMY, 2);
+        UnitSkeletonModel& model = ModelOf(unit);
+        auto wears = [&model](const std::string& sprite) {
+            std::vector<Rig::Piece> pieces;
+            model.Skeleton()->CollectPieces(pieces);
+            for (const Rig::Piece& p : pieces)
+                if (*p.sprite == sprite) return true;
+            return false;
+        };
+        for (const std::string& s : c.skinsBefore) EXPECT_TRUE(wears(s)) << s;
+        for (const std::string& s : c.skinsAfter) EXPECT_FALSE(wears(s)) << s;
+        EXPECT_EQ(model.PickAtkAni().aniName, "attack");
+        unit.HPChange(-51);
+        Step();
+        for (const std::string& s : c.skinsAfter) EXPECT_TRUE(wears(s)) << s;
+        EXPECT_EQ(model.PickAtkAni().aniName, c.attackAfter);
+        if (c.moveAfter) {
+            model.SetState(MODEL_STATE::MOVE);
+            EXPECT_EQ(model.Skeleton()->Current(), c.moveAfter);
+        }
+        // The change shows: something flies off.
+        int flying = 0;
+        for (const auto& fx : model.specialFxs)
+            if (fx) flying += fx->ParticleCount();
+        EXPECT_GT(flying, 0);
+    }
 }
 
 TEST_F(BattleTemplatesTest, TheHitPointBarHangsOverItsUnitInTheWorld) {

@@ -64,10 +64,11 @@ struct ContentFixture : ::testing::Test {
         return *made;
     }
 
-    // An enemy template with a plain unit on it, its statistics applied as at a spawn.
+    // A unit template (or a plain unit on any template), its statistics applied as at a spawn.
     UnitBase& MakeUnit(const std::string& path, UNIT_TEAM team = UNIT_TEAM::ENEMY, float attackTime = 1) {
         engine::SceneObject& o = Make(path);
-        auto& unit = o.AddComponent<UnitBase>();
+        UnitBase* found = o.GetComponent<UnitBase>();
+        UnitBase& unit = found ? *found : o.AddComponent<UnitBase>();
         UnitInfo info;
         info.codeName = o.Name();
         info.team = team;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VehicleFixture.h"
+#include "battle/DropItem.h"
 #include "battle/ReloadIcon.h"
 #include "battle/UnitBumper.h"
 #include "battle/UnitSkeletonModel.h"
@@ -284,6 +285,21 @@ TEST_F(VehicleTest, AStoneBumpsTheFrontWheelsThenTheBackOnesAColliderWidthLater)
     const float gap = truck.Collider()->Bounds().w * 0.7f / truck.unitInfo.moveSpeed;
     EXPECT_NEAR(bumps[0], 0.1 + kStep, 2.5 * kStep);
     EXPECT_NEAR(bumps[1] - bumps[0], gap, 2.5 * kStep);
+}
+
+TEST_F(VehicleTest, TheTruckPicksUpADroppedItemWithAPunch) {
+    UnitVehicle& truck = Truck(Stats(100));
+    engine::SceneObject* crate = &engine::SceneObject::Create("Crate", mapObject);
+    crate->SetTag("DropItem");
+    crate->AddComponent<engine::BoxCollider>().SetTrigger(true);
+    crate->AddComponent<DropItem>().itemName = "W_Shotgun";
+    const engine::Ref<engine::SceneObject> crateRef(crate);
+    Steps(3);
+    EXPECT_TRUE(GamePlayUtil::IsOwnEquipment("W_Shotgun"));
+    EXPECT_FALSE(crateRef);
+    EXPECT_GT(truck.Model()->Owner().LocalScale().x, 1.05f);  // swelling, real time
+    StepFor(0.3f);
+    EXPECT_FLOAT_EQ(truck.Model()->Owner().LocalScale().x, 1);
 }
 
 TEST_F(VehicleTest, TheEndGateWinsTheBattleOneAndAHalfSecondsLater) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/ScreenSaveAreaDectector.h"
 #include "platform/SleepSwitch.h"
+#include "screens/TutorialPanel.h"
 
 using namespace views::test;
 using engine::Canvas;

@@ -70,7 +70,6 @@ class StickyPopup : public CountingPopup<StickyPopup> {};
 class ToastLikePopup : public CountingPopup<ToastLikePopup> {};
 class BottomTabs : public PlainPanel<BottomTabs> {};
 class TopResourceBar : public PlainPanel<TopResourceBar> {};
-class TutorialPanel : public PlainPanel<TutorialPanel> {};
 
 inline void RegisterTestViews() {
     using engine::ComponentTypes;
@@ -85,7 +84,6 @@ inline void RegisterTestViews() {
     ComponentTypes::Register<ToastLikePopup>("ToastLikePopup");
     ComponentTypes::Register<BottomTabs>("BottomTabs");
     ComponentTypes::Register<TopResourceBar>("TopResourceBar");
-    ComponentTypes::Register<TutorialPanel>("TutorialPanel");
 }
 
 // Collects error lines while it lives.
@@ -123,7 +121,7 @@ struct ViewFixture : ::testing::Test {
     void SetUp() override {
         RegisterTestViews();
         // The game's own views of the same names come back for the game's templates.
-        if (gameContent_) RegisterBattleScreenComponents();
+        if (gameContent_) app::RegisterAllComponents();
         ui.SetViewport({0, 0, 1080, 2340});
         canvas = &engine::SceneObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>();

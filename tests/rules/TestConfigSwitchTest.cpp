@@ -1,6 +1,9 @@
 // The test configuration switch: the stored preference turns the game controller to the test
 // documents, and the configuration manager and the start of the game then read them from their
 // own folder.
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "../platform/TempFolder.h"
 #include "RulesFixture.h"
 #include "data/Common.h"
@@ -43,6 +46,15 @@ TEST_F(TestConfigSwitch, ThePreferenceTurnsTheControllerToTheTestDocuments) {
     EXPECT_EQ(controllerAt("Switched"), std::make_pair(CONFIG_SOURCE::BACKEND, CONFIG_TYPE::TEST));
 }
 
+namespace {
+// The first turn's spread of a spawn document as it stands on disk, so the test follows the tuning.
+float FirstSpawnTime(const char* folder) {
+    std::ifstream file(std::string(TILVARO_TEST_DATA "/../../content/") + folder + "/MapMainSpawn.json");
+    const nlohmann::json doc = nlohmann::json::parse(file);
+    return doc["listWave"]["Wave1"]["listTurn"]["Turn1"]["spawnTime"].get<float>();
+}
+}  // namespace
+
 TEST_F(TestConfigSwitch, EachTypeReadsItsOwnConfigurationAndSpawnTable) {
     struct Case {
         CONFIG_TYPE type;
@@ -50,7 +62,8 @@ TEST_F(TestConfigSwitch, EachTypeReadsItsOwnConfigurationAndSpawnTable) {
         float firstSpawnTime;
     };
     // The test documents keep the shape of the shipped ones with short waits and quick waves.
-    for (const Case& c : {Case{CONFIG_TYPE::CURRENT, 4, 8}, Case{CONFIG_TYPE::TEST, 0.05f, 2}}) {
+    for (const Case& c : {Case{CONFIG_TYPE::CURRENT, 4, FirstSpawnTime("Configs")},
+                          Case{CONFIG_TYPE::TEST, 0.05f, FirstSpawnTime("ConfigsTest")}}) {
         engine::SceneObject& object = engine::SceneObject::Create("Managers");
         engine::Ref<ConfigManager> manager = &object.AddComponent<ConfigManager>();
         manager->configSource = CONFIG_SOURCE::LOCAL;

@@ -8,6 +8,7 @@
 #include "data/UserDataChangeObserver.h"
 #include "platform/Folders.h"
 #include "platform/Preferences.h"
+#include "rules/GameController.h"
 #include "screens/BackendLoginPopup.h"
 #include "screens/OfflinePopup.h"
 #include "screens/SplashPopup.h"
@@ -110,12 +111,18 @@ TEST_F(BootPopupsTest, ClosingTheBootsLoginPopupTellsTheBootOnce) {
 }
 
 TEST_F(BootPopupsTest, ARetriedBootKeepsTheViewsListeningToSaves) {
-    // The fixture's component list bound the boot's hooks to the scene's managers.
-    const auto& uiInit = GameLoadManager::GetSteps().uiInit;
+    // The boot's hooks bound to the scene's managers, as the application binds them; other tests
+    // may have put their own in, so they are restored afterwards.
+    const GameLoadManager::Steps boot = GameLoadManager::GetSteps();
+    const GameController::StartSteps start = GameController::GetStartSteps();
+    UseSceneBootSteps();
+    const auto uiInit = GameLoadManager::GetSteps().uiInit;
+    GameLoadManager::SetSteps(boot);
+    GameController::SetStartSteps(start);
     ASSERT_TRUE(uiInit);
-    for (int boot = 0; boot < 2; ++boot) {
+    for (int run = 0; run < 2; ++run) {
         UserDataChangeListeners::Clear();  // what each boot's first step does
         uiInit();
-        EXPECT_TRUE(UserDataChangeListeners::Contains(*manager)) << "boot " << boot;
+        EXPECT_TRUE(UserDataChangeListeners::Contains(*manager)) << "boot " << run;
     }
 }

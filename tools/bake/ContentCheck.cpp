@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/animation/Animators.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
@@ -74,6 +75,8 @@ bool CheckContent(const fs::path& contentDir, const fs::path& bakedDir, std::vec
         // service here in the same way, so that an unknown clip name is reported.
         // Units and projectiles carry bodies and colliders, which want a world to live in.
         scratch.AddService<engine::Physics>();
+        // Interface that moves by itself (an idle pulse on a button) starts its tweens when made.
+        scratch.AddService<engine::Tweens>();
         auto& templates = scratch.AddService<engine::Templates>(resources);
         scratch.SetSceneBuilder([&templates](engine::Scene& scene) { return templates.BuildScene(scene); });
 

@@ -30,7 +30,9 @@ void RigRenderer::EmitDraws(Renderer& renderer) {
         SpriteFrame white = *frame;
         white.texture = frame->silhouette;
         white.uv = frame->silhouetteUv;
-        if (tintsDark) renderer.AddQuad(key, white, m, darkColor.WithAlpha(darkColor.a * p.color.a), Blend::Additive);
+        // Only the darker half of a piece would take the colour, so the whole takes about half of it.
+        if (tintsDark)
+            renderer.AddQuad(key, white, m, darkColor.WithAlpha(darkColor.a * p.color.a * 0.55f), Blend::Additive);
         if (flash > 0) renderer.AddQuad(key, white, m, flashColor.WithAlpha(flashColor.a * Clamp01(flash) * p.color.a));
     }
 }

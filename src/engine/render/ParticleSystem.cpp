@@ -179,7 +179,7 @@ void ParticleSystem::Advance(const Time& time) {
 }
 
 void ParticleSystem::EmitDraws(Renderer& renderer) {
-    if (particles_.empty()) return;
+    if (particles_.empty() || drawnByInterface) return;
     const SpriteFrame* frame = sprite.Get(renderer);
     SpriteFrame square;
     if (!frame) {

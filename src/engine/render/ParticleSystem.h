@@ -71,6 +71,8 @@ public:
     Blend blend = Blend::Normal;
     std::string sortingLayer;
     int order = 0;
+    // Set by an interface graphic that draws these particles among the interface instead.
+    bool drawnByInterface = false;
 
     // Starts emitting from the start of a cycle; particles already out stay.
     void Play();
@@ -88,6 +90,9 @@ public:
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
+    // The live particles to move by hand (an effect that steers them to a target); the count
+    // must not change through it.
+    std::vector<Particle>& EditParticles() { return particles_; }
     float CycleTime() const { return time_; }
     void SetSeed(uint64_t seed) { random_.Seed(seed); }
 

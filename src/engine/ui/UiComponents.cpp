@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiParticles.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ void RegisterUiComponents() {
     ComponentTypes::Register<ColumnLayout>("ColumnLayout");
     ComponentTypes::Register<GridLayout>("GridLayout");
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentTypes::Register<UiParticles>("UiParticles");
 }
 
 }  // namespace engine
