@@ -161,7 +161,9 @@ engine::Routine MapMain::StartMapCinematicTask() {
         if (first) {
             first = false;
             camera->SetFocusPos(Vec2{at.x + 25, at.y});
-            if (DataManager::userData.gameStatistic.battleCount == 1 && !GamePlayUtil::IsDoneTut(TUTORIAL::OPEN_SCENE))
+            // The opening scene is the first tutorial's: it plays once the tutorials are there to run it.
+            if (DataManager::userData.gameStatistic.battleCount == 1 &&
+                !GamePlayUtil::IsDoneTut(TUTORIAL::OPEN_SCENE) && GameController::GetBattleSteps().playTut)
                 PlayOpenScene();
         }
         if (at.x >= camera->Owner().Position().x) {
@@ -173,8 +175,9 @@ engine::Routine MapMain::StartMapCinematicTask() {
     }
 }
 
-// The bystander of the first battle wanders into the road ahead of the truck. The tutorial that
-// talks the player through catching her joins once the tutorials exist.
+// The bystander of the first battle wanders into the road ahead of the truck, and the first
+// tutorial talks the player through catching her. (Her sighting of the truck is told to the
+// tutorial's script once that script exists.)
 void MapMain::PlayOpenScene() {
     SceneObject* npc = AttachObject("NPC_Zadavu");
     if (!npc) return;
@@ -189,6 +192,7 @@ void MapMain::PlayOpenScene() {
         const Vec3 at = car->Owner().Position();
         npc->SetPosition(Vec3{camera->Owner().Position().x + 4, at.y, at.z});
     }
+    if (const auto& playTut = GameController::GetBattleSteps().playTut) playTut(TUTORIAL::OPEN_SCENE);
 }
 
 void MapMain::PickUpNpc() {

@@ -160,7 +160,7 @@ TEST_F(BattleFlowTest, FocusChangesDoNothingOffline) {
 
 // A missing map puts the player back home with an alert, and the cloud goes.
 TEST_F(BattleFlowTest, AMissingMapReturnsHomeWithAnAlert) {
-    User().progressData.curStage = 2;  // Map12: not among the test maps
+    User().progressData.curStage = 6;  // Map26: the game has no second map yet
     views::test::ErrorLog errors;
     controller->StartMapMain();
     StepFor(0.6);

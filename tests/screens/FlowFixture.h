@@ -41,12 +41,11 @@ inline const std::string& TemplateFolder() {
         namespace fs = std::filesystem;
         const fs::path content = TILVARO_TEST_DATA "/../../content";
         fs::copy(content / "templates", folder / "templates", fs::copy_options::recursive);
-        // The flow is tried on two bare maps of its own; the real ones need the whole battle.
-        fs::remove_all(folder / "templates/battle/maps");
-        fs::create_directories(folder / "templates/maps");
+        // They take the place of the shipped maps of the same names.
+        fs::create_directories(folder / "templates/battle/maps");
         for (const char* name : {"Map11", "MapTest"}) {
             std::FILE* f =
-                std::fopen((folder / "templates/maps" / (std::string(name) + ".json")).string().c_str(), "wb");
+                std::fopen((folder / "templates/battle/maps" / (std::string(name) + ".json")).string().c_str(), "wb");
             std::fprintf(f, "{ \"name\": \"%s\", \"components\": { \"MapBase\": { \"type\": \"MAIN\" } } }\n", name);
             std::fclose(f);
         }
