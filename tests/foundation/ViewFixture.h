@@ -121,7 +121,7 @@ struct ViewFixture : ::testing::Test {
     void SetUp() override {
         RegisterTestViews();
         // The game's own views of the same names come back for the game's templates.
-        if (gameContent_) RegisterBattleScreenComponents();
+        if (gameContent_) app::RegisterAllComponents();
         ui.SetViewport({0, 0, 1080, 2340});
         canvas = &engine::SceneObject::Create("Canvas");
         canvas->AddComponent<engine::RectTransform>();
