@@ -31,7 +31,9 @@
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
 #include "rules/RkCommon.h"
+#include "rules/RkTutScript.h"
 #include "screens/GamePlayScreen.h"
+#include "screens/TutorialPanel.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -175,9 +177,8 @@ engine::Routine MapMain::StartMapCinematicTask() {
     }
 }
 
-// The bystander of the first battle wanders into the road ahead of the truck, and the first
-// tutorial talks the player through catching her. (Her sighting of the truck is told to the
-// tutorial's script once that script exists.)
+// The bystander of the first battle wanders into the road ahead of the truck, and the opening
+// tutorial talks the player through catching her.
 void MapMain::PlayOpenScene() {
     SceneObject* npc = AttachObject("NPC_Zadavu");
     if (!npc) return;
@@ -187,12 +188,18 @@ void MapMain::PlayOpenScene() {
     if (auto* unit = npc->GetComponent<UnitNPC>()) {
         unit->ApplyInfo(BystanderInfo("", UNIT_TEAM::NONE, 100, 6, 10), this, true);
         unit->Move();
+        unit->onDetectVehicle.Add(*unit, [] {
+            auto panel = TutorialPanel::Instance();
+            auto script = RkTutScript::Instance();
+            if (singleton::Exists(panel) && panel->IsInTut(TUTORIAL::OPEN_SCENE) && singleton::Exists(script))
+                script->zadavuSeeVehicle = true;
+        });
     }
     if (car && camera) {
         const Vec3 at = car->Owner().Position();
         npc->SetPosition(Vec3{camera->Owner().Position().x + 4, at.y, at.z});
     }
-    if (const auto& playTut = GameController::GetBattleSteps().playTut) playTut(TUTORIAL::OPEN_SCENE);
+    if (auto script = RkTutScript::Instance(); singleton::Exists(script)) script->PlayTut(TUTORIAL::OPEN_SCENE);
 }
 
 void MapMain::PickUpNpc() {

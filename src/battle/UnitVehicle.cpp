@@ -26,7 +26,9 @@
 #include "foundation/ProgressBar.h"
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
+#include "rules/RkTutScript.h"
 #include "screens/RedAlertPanel.h"
+#include "screens/TutorialPanel.h"
 
 UnitVehicle* MapBase::Vehicle() const { return static_cast<UnitVehicle*>(vehicle.Get()); }
 
@@ -222,6 +224,12 @@ void UnitVehicle::OnContactBegin(const engine::Contact& contact) {
         }
         PickUpFx();
         other->Destroy();
+    } else if (other->CompareTag("Zadavu")) {
+        // Only the opening tutorial waits for the catch.
+        auto panel = TutorialPanel::Instance();
+        auto script = RkTutScript::Instance();
+        if (singleton::Exists(panel) && panel->IsInTut(TUTORIAL::OPEN_SCENE) && singleton::Exists(script))
+            script->catchZadavu = true;
     } else if (other->CompareTag("EndRoad")) {
         const engine::Ref<MapBase> mapRef = map;
         if (CoroutineUtil* runner = CoroutineUtil::Instance().Get())

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/MapBase.h"
+#include "battle/MapMain.h"
 #include "battle/UnitVehicle.h"
 #include "data/EnumName.h"
 #include "data/GameUtil.h"
@@ -134,6 +135,7 @@ void RkTutScript::OnZadavuCaught() {
     MapBase* map = singleton::Exists(controller) ? controller->curMap.Get() : nullptr;
     if (!map) return;
     if (UnitVehicle* vehicle = map->Vehicle()) vehicle->PickUpFx();
+    if (auto* main = dynamic_cast<MapMain*>(map)) main->PickUpNpc();
 }
 
 // ---- the first in-battle upgrade -----------------------------------------------------------------
