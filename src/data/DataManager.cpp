@@ -8,6 +8,7 @@
 #include "data/GameLoadManager.h"
 #include "data/GameUtil.h"
 #include "data/IOUtilities.h"
+#include "data/Localization.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/AlertMessagePopup.h"
@@ -16,12 +17,33 @@
 #include "platform/Preferences.h"
 #include "platform/SecureFile.h"
 #include "rules/GameController.h"
+#include "screens/OverlapSplashPopup.h"
 #include "services/BackendManager.h"
 
 namespace Log = engine::Log;
 
 namespace {
 constexpr float kAlertSeconds = 3;
+
+void ShowAlertNow(const std::string& key) {
+    if (auto alert = AlertMessagePopup::Instance()) alert->ShowByKey(key, kAlertSeconds);
+}
+
+// A damaged save is found at the boot's first step, before the views and texts are made, and the
+// loading overlay covers the main scene for a while after: the alert waits until it can be read.
+bool AlertCanBeSeen() {
+    auto texts = Localization::Instance();
+    return singleton::Exists(AlertMessagePopup::Instance()) && singleton::Exists(texts) && texts->IsLoadDone() &&
+           !singleton::Exists(OverlapSplashPopup::Instance());
+}
+
+engine::Routine AlertWhenSeen(std::string key) {
+    while (!AlertCanBeSeen()) {
+        auto next = engine::NextFrame();
+        co_await next;
+    }
+    ShowAlertNow(key);
+}
 }  // namespace
 
 DataManagerSetup& DataManager::Setup() {
@@ -227,12 +249,22 @@ void RegisterDataComponents() {
 
     DataManagerSetup data;
     data.showAlert = [](const std::string& key) {
-        if (auto alert = AlertMessagePopup::Instance()) alert->ShowByKey(key, kAlertSeconds);
+        auto owner = DataManager::Instance();
+        if (AlertCanBeSeen() || !singleton::Exists(owner))
+            ShowAlertNow(key);
+        else
+            owner->StartRoutine(AlertWhenSeen(key));
     };
     data.setOfflineMode = [](bool offline) {
         if (auto controller = GameController::Instance()) controller->SetOfflineMode(offline);
     };
     DataManager::Configure(std::move(data));
+
+    // The settings toggles and the chosen language live in the save: without these the switches
+    // would change nothing and a language change would reload the old language.
+    GameUtil::SetUserDataAccess([] { return &DataManager::userData; }, [] { DataManager::SaveLocalUserData(0, true); });
+    Localization::SetLanguageSetting({[] { return DataManager::userData.settingData.languageIndex; },
+                                      [](int id) { DataManager::userData.settingData.languageIndex = id; }});
 
     ConfigManagerSetup config;
     config.showUpdatePopup = [](const std::string& title, const std::string& text, std::function<void()> accept) {

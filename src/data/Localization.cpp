@@ -304,11 +304,9 @@ std::string Localization::StrikeThrough(const std::string& s) {
 void Localization::FindHintText() {
     hintTexts.clear();
     for (const std::string& key : keyOrder) {
-        for (int i = 1; i <= 4; ++i) {
-            const std::string marker = "HINT_TEXT_" + std::to_string(i);
-            for (std::size_t at = key.find(marker); at != std::string::npos; at = key.find(marker, at + 1))
-                hintTexts.push_back(stringMap[key]);
-        }
+        // Once per tip number the key names, so a key naming two numbers counts twice.
+        for (int i = 1; i <= 4; ++i)
+            if (key.find("HINT_TEXT_" + std::to_string(i)) != std::string::npos) hintTexts.push_back(stringMap[key]);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "../services/BackendFixture.h"
 #include "data/GameUtil.h"
+#include "data/Localization.h"
 
 namespace {
 
@@ -193,6 +194,31 @@ TEST_F(DataManagerFixture, ObserversAreToldOnceEachInOrderAndMayLeaveWhileTold) 
     DataManager::PreInit();
     DataManager::SaveLocalUserData(0, true);
     EXPECT_EQ(second.calls, 2);
+}
+
+TEST_F(DataManagerFixture, TheSettingsSwitchesAndTheLanguageChangeTheSave) {
+    RegisterDataComponents();
+    Start();
+    DataManager::PreInit();
+    Counter views;
+    DataManager::AddUserDataChangeListener(views);
+
+    EXPECT_FALSE(GameUtil::ToggleMusic());
+    EXPECT_FALSE(GameUtil::ToggleFx());
+    EXPECT_FALSE(DataManager::userData.settingData.IsMusic);
+    EXPECT_FALSE(LocalFile().settingData.IsMusic);
+    EXPECT_FALSE(LocalFile().settingData.IsFx);
+    EXPECT_EQ(views.calls, 2);
+
+    // The language the tables load is the save's, so a change of it is what gets loaded.
+    GameUtil::ChangeLanguage(LanguageId::French);
+    EXPECT_EQ(DataManager::userData.settingData.languageIndex, LanguageId::French);
+    EXPECT_EQ(Localization::SavedLanguage(), LanguageId::French);
+    Localization::SaveLanguage(LanguageId::German);
+    EXPECT_EQ(DataManager::userData.settingData.languageIndex, LanguageId::German);
+
+    GameUtil::SetUserDataAccess({}, {});
+    Localization::SetLanguageSetting({});
 }
 
 }  // namespace

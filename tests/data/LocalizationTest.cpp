@@ -122,7 +122,8 @@ TEST_F(LocalizationFixture, LoadsBothTablesSkippingHeadersCommentsAndBlankLines)
     Localization::SaveLanguage(LanguageId::Vietnamese);
     localization->Init();
     EXPECT_EQ(Localization::Keys(),
-              (std::vector<std::string>{"HELLO", "GOLD_FMT", "TWO_LINES", "HINT_TEXT_1", "LOADING_HINT_TEXT_2"}));
+              (std::vector<std::string>{"HELLO", "GOLD_FMT", "TWO_LINES", "HINT_TEXT_1", "LOADING_HINT_TEXT_2",
+                                        "HINT_TEXT_3_HINT_TEXT_3_HINT_TEXT_4"}));
     EXPECT_FALSE(Localization::ContainID("Key"));
     EXPECT_EQ(Localization::GetString("HELLO"), "Xin chào");
     EXPECT_EQ(Localization::GetString("TWO_LINES"), "Trên\nDưới");
@@ -130,10 +131,10 @@ TEST_F(LocalizationFixture, LoadsBothTablesSkippingHeadersCommentsAndBlankLines)
     SwitchLanguage(LanguageId::English);
     EXPECT_EQ(Localization::GetString("GOLD_FMT"), "Gold: {0}, well done");
     EXPECT_EQ(Localization::GetStringWithColor("HELLO", "ff0000"), "<color=#ff0000>Hello</color>");
-    // Tips from both tables, in loading order.
-    EXPECT_EQ(localization->HintTexts(), (std::vector<std::string>{"Tip one", "Tip two"}));
+    // Tips from both tables, in loading order, once per tip number a key names.
+    EXPECT_EQ(localization->HintTexts(), (std::vector<std::string>{"Tip one", "Tip two", "Tip three", "Tip three"}));
     const std::string tip = localization->PickHintText();
-    EXPECT_TRUE(tip == "Tip one" || tip == "Tip two");
+    EXPECT_TRUE(tip == "Tip one" || tip == "Tip two" || tip == "Tip three");
 }
 
 // A table with only two languages, written with CR LF, and no extra table at all.
