@@ -22,7 +22,7 @@ int DrawOneToThree() {
     return engine::Engine::Current().GetRandom().Range(1, 4);
 }
 
-constexpr const char* kOfflineName = "Guest";
+constexpr const char* kOfflineNameKey = "PROFILE_GUEST_NAME";
 constexpr std::size_t kProductRows = 10;
 }  // namespace
 
@@ -108,9 +108,9 @@ std::vector<ChangeLogItemData> GamePlayUtil::GetChangeLog() {
 std::string GamePlayUtil::GetDisplayName() {
     std::string& name = userData().profile.displayName;
     if (name.empty()) name = hooks.backendAccountId ? hooks.backendAccountId() : std::string();
-    // Offline there is no account yet: a plain name stands in, and is not saved, so the account's
-    // id still takes its place once there is one.
-    return name.empty() ? kOfflineName : name;
+    // Offline there is no account yet: a stand-in name from the language table is shown but not
+    // saved, so the account's id still takes its place once there is one.
+    return name.empty() ? Localization::GetString(kOfflineNameKey) : name;
 }
 
 void GamePlayUtil::SyncUserPublicData() {

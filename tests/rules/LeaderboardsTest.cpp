@@ -94,8 +94,9 @@ TEST_F(Leaderboards, ProfileRowsNamesAndSmallRules) {
     EXPECT_TRUE(rows[2].productCodeName.empty());
     EXPECT_FALSE(rows[2].isOwned);
 
-    EXPECT_EQ(GamePlayUtil::GetDisplayName(), "Guest");  // offline, no account yet
-    EXPECT_TRUE(user.profile.displayName.empty());       // so the account's id can fill it later
+    // Offline, no account yet: the stand-in comes from the language table.
+    EXPECT_EQ(GamePlayUtil::GetDisplayName(), Localization::GetString("PROFILE_GUEST_NAME"));
+    EXPECT_TRUE(user.profile.displayName.empty());  // so the account's id can fill it later
     GamePlayUtil::hooks.backendAccountId = [] { return std::string("A1B2"); };
     EXPECT_EQ(GamePlayUtil::GetDisplayName(), "A1B2");
     EXPECT_EQ(user.profile.displayName, "A1B2");
