@@ -26,12 +26,10 @@ void UseFlowSteps() {
     steps.setGameSpeedTx = [](float display) {
         if (auto screen = GamePlayScreen::Instance()) screen->SetGameSpeedTx(display);
     };
-    // A click on the battle screen's switch, so that its own event writes the setting.
+    // Automatic mode goes off, and the battle screen's switch shows it (whatever it showed before).
     SettingInSidePopup::toggleAutoMode = [] {
+        GamePlayUtil::userData().settingData.IsAuto = false;
         auto screen = GamePlayScreen::Instance();
-        if (ToggleButton* toggle = screen ? screen->autoToggleBt.Get() : nullptr)
-            toggle->Toggle();
-        else
-            GamePlayUtil::userData().settingData.IsAuto = false;  // no switch on screen: the setting itself
+        if (ToggleButton* toggle = screen ? screen->autoToggleBt.Get() : nullptr) toggle->SetState(false);
     };
 }

@@ -194,6 +194,9 @@ TEST_F(DataManagerFixture, ObserversAreToldOnceEachInOrderAndMayLeaveWhileTold) 
     DataManager::PreInit();
     DataManager::SaveLocalUserData(0, true);
     EXPECT_EQ(second.calls, 2);
+    // Neither may outlive the test on the list, whatever the boot does.
+    DataManager::RemoveUserDataChangeListener(first);
+    DataManager::RemoveUserDataChangeListener(second);
 }
 
 TEST_F(DataManagerFixture, TheSettingsSwitchesAndTheLanguageChangeTheSave) {
@@ -219,6 +222,7 @@ TEST_F(DataManagerFixture, TheSettingsSwitchesAndTheLanguageChangeTheSave) {
 
     GameUtil::SetUserDataAccess({}, {});
     Localization::SetLanguageSetting({});
+    DataManager::RemoveUserDataChangeListener(views);
 }
 
 }  // namespace
