@@ -88,9 +88,7 @@ struct TutorialFixture : views::test::ViewFixture {
         StepFor(0.1);
     }
     std::string RigAnimation(TutNPC& npc) { return npc.skeletonAni->Current(); }
-    std::string DialogShown(TutNPC& npc) {
-        return npc.dialogTx->Owner().GetComponent<engine::Label>()->Text();
-    }
+    std::string DialogShown(TutNPC& npc) { return npc.dialogTx->Owner().GetComponent<engine::Label>()->Text(); }
     bool Paused() { return engine.GetTime().timeScale == 0; }
 
     // A plain gated button under the interface's root, placed at a point of the canvas.

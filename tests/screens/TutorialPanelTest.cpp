@@ -36,7 +36,8 @@ TEST_F(TutorialFixture, ATalkSlidesInTypesEachLineWaitsForATapAndLeaves) {
     ASSERT_GE(lines.size(), 2u);
     int completions = 0;
     Panel().StartTut(TUTORIAL::OPEN_SCENE);
-    Panel().ShowNPC(TUTORIAL::OPEN_SCENE, RkTutScript::NPC_CHAR_ZADE, true, [&completions] { ++completions; }, "car");
+    Panel().ShowNPC(
+        TUTORIAL::OPEN_SCENE, RkTutScript::NPC_CHAR_ZADE, true, [&completions] { ++completions; }, "car");
     TutNPC& zade = Left();
     EXPECT_TRUE(Panel().IsNpcShowing());
     EXPECT_FALSE(Right().IsShowing());
