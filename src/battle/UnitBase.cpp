@@ -67,6 +67,10 @@ void UnitBase::ApplyInfo(const UnitInfo& info, MapBase* newMap, bool isFirstTime
         isDead = false;
         dying_ = false;
         isAttacking = false;
+        // A pooled enemy killed mid-swing has no swing under way in its next life: a stale hold
+        // would let it strike the first thing it sees from wherever it stands.
+        isHoldAttack = false;
+        isAttacked = false;
         isMoving = false;
         isStunning = false;
         attackTimer = 0;
