@@ -294,4 +294,22 @@ TEST_F(Enemies, AKilledEnemyFallsWhereItStoodThoughItsPoolStandsAhead) {
     EXPECT_NEAR(road.drops[0].x, 5, 1e-4f) << "the kill's reward pops up where the enemy fell";
 }
 
+// The truck can fall after the last level is passed, on its way through the gate: the save holds
+// the pass by then, so the result must still be a win. Before the pass a defeat is a loss.
+TEST_F(Enemies, AFallAfterTheTargetLevelWasPassedIsStillAWin) {
+    struct Road : MapMain {
+        using MapBase::StartDefeat;
+    };
+    engine::SceneObject& roadObject = engine::SceneObject::Create("Road");
+    Road& road = roadObject.AddComponent<Road>();
+    for (bool passed : {false, true}) {
+        GamePlayData game;
+        game.onGoingGame = true;
+        game.isWin = passed;
+        road.StartDefeat(game);
+        EXPECT_FALSE(game.onGoingGame);
+        EXPECT_EQ(game.isWin, passed);
+    }
+}
+
 }  // namespace
