@@ -174,6 +174,25 @@ TEST_F(Enemies, ADeadEnemyGoesBackToItsPoolAndComesBackWhole) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// An enemy killed while walking comes back from its pool and is seen to walk, not to slide along
+// standing still.
+TEST_F(Enemies, AReusedEnemyShowsItsWalkFromItsFirstStep) {
+    ObjectPool<UnitEnemy> pool;
+    pool.InitPool("Enemy", &map->Owner());
+    UnitEnemy* enemy = pool.GetObject();
+    ASSERT_NE(enemy, nullptr);
+    for (int life = 0; life < 2; ++life) {
+        enemy->ApplyInfo(Info(UNIT_TEAM::ENEMY), map, 1);
+        EXPECT_EQ(enemy->Model()->state, MODEL_STATE::IDLE);
+        enemy->Move();
+        Steps(1);
+        ASSERT_TRUE(enemy->isMoving);
+        EXPECT_EQ(enemy->Model()->state, MODEL_STATE::MOVE) << "life " << life;
+        enemy->TakeDamage(nullptr, 1000, nullptr);
+        ASSERT_EQ(pool.GetObject(), enemy);
+    }
+}
+
 // Twenty enemies rush a heavy vehicle: they stand round it, none inside it or on top of another,
 // and they keep still while they attack, at every game speed.
 TEST_F(Enemies, ACrowdGathersRoundTheVehicleWithoutOverlapOrJitter) {
