@@ -18,6 +18,7 @@
 #include "data/DataManager.h"
 #include "data/RecordText.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Contact.h"
 #include "rules/GamePlayUtil.h"
 
@@ -48,6 +49,13 @@ public:
 struct CrowdTest : VehicleFixture {
     UserData user;
     GamePlayData battle;
+    engine::SceneObject* edges = nullptr;
+
+    engine::SceneObject& Make(const std::string& path) {
+        engine::SceneObject* made = templates.Instantiate(path, nullptr);
+        EXPECT_TRUE(made) << path;
+        return *made;
+    }
 
     CrowdTest() {
         auto text = resources.ReadText("Configs/GameConfig.json");
@@ -57,6 +65,13 @@ struct CrowdTest : VehicleFixture {
         GamePlayUtil::AddVehicle("V_Rover");
         GamePlayUtil::AddEquipment("B_Ram");
         GamePlayUtil::EquipEquipment("B_Ram", "V_Rover", "front", {0, 0});
+        // The road's edges, from the shipped map: the crowd is held between them as in a battle.
+        engine::SceneObject& shipped = Make("battle/maps/map1/Map1Base");
+        for (int i = 0; i < shipped.ChildCount(); ++i)
+            if (shipped.Child(i).Name() == "Edges") edges = &shipped.Child(i);
+        EXPECT_TRUE(edges);
+        if (edges) edges->SetParent(&engine::SceneObject::Create("Road"), true);
+        shipped.Destroy();
     }
     ~CrowdTest() override {
         GamePlayUtil::BindData(nullptr, nullptr, {});
@@ -95,11 +110,11 @@ struct CrowdTest : VehicleFixture {
         }
         return out;
     }
-    // Three rings round a point, all within sight of it.
+    // Three rings round a point on the road, all within sight of it and between the edges.
     static engine::Vec2 OnRings(engine::Vec2 centre, int i) {
-        const float ring = 3.5f + 0.9f * static_cast<float>(i / 20);
+        const float ring = 3.5f + static_cast<float>(i / 20);
         const float angle = static_cast<float>(i % 20) / 20.f * 6.2832f + 0.1f * static_cast<float>(i / 20);
-        return centre + engine::Vec2{ring * 1.3f * std::cos(angle), ring * 0.8f * std::sin(angle)};
+        return centre + engine::Vec2{ring * 1.3f * std::cos(angle), ring * 0.4f * std::sin(angle)};
     }
 
     // Frames of 1/60 s of real time for a span of game time, with a look after each.
@@ -128,14 +143,17 @@ struct CrowdTest : VehicleFixture {
         const float y = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
         return x > 0 && y > 0 ? std::min(x, y) : 0.f;
     }
-    // The closest two living zombies' centres come, and the furthest one reaches into the truck.
-    static void Crowding(const std::vector<UnitEnemy*>& zombies, const UnitVehicle& truck, float& closest,
-                         float& deepest) {
-        const engine::Rect truckBox = truck.Collider()->Bounds();
+    // The closest two living zombies' centres come, and the furthest one reaches into the truck or
+    // a road edge.
+    void Crowding(const std::vector<UnitEnemy*>& zombies, const UnitVehicle& truck, float& closest,
+                  float& deepest) const {
+        std::vector<engine::Rect> solid{truck.Collider()->Bounds()};
+        for (const auto* edge : edges->GetComponentsInChildren<engine::BoxCollider>()) solid.push_back(edge->Bounds());
         for (std::size_t i = 0; i < zombies.size(); ++i) {
             if (zombies[i]->isDead) continue;
             const engine::Vec2 c = zombies[i]->Collider()->Center();
-            deepest = std::max(deepest, Overlap(truckBox, zombies[i]->Collider()->Bounds()));
+            for (const engine::Rect& box : solid)
+                deepest = std::max(deepest, Overlap(box, zombies[i]->Collider()->Bounds()));
             for (std::size_t j = i + 1; j < zombies.size(); ++j)
                 if (!zombies[j]->isDead)
                     closest = std::min(closest, engine::Vec2::Distance(c, zombies[j]->Collider()->Center()));
