@@ -169,14 +169,17 @@ SceneObject* MapBase::PlaceEndGate(int wave, const GamePlayData& game) {
 void MapBase::RecallEnemy(UnitBase* unit) {
     if (UnitSpawnerFixedTime* spawner = Spawner()) {
         spawner->RemoveEnemy(dynamic_cast<UnitEnemy*>(unit));
-        unit->Owner().SetParent(spawner->poolHolder.Get());
+        // Parked where it fell: its burst, its last number and its reward show there.
+        unit->Owner().SetParent(spawner->poolHolder.Get(), true);
     }
 }
 
 void MapBase::StartDefeat(GamePlayData& game) {
     if (UnitSpawnerFixedTime* spawner = Spawner()) spawner->SetPause(true);
     game.onGoingGame = false;
-    game.isWin = false;
+    // A defeat is a loss, except after the target level was passed: the save already holds that
+    // pass, so the result must not say lost when the truck falls on its way through the gate.
+    // (isWin is only ever true by then.)
     const engine::Ref<MapBase> self(this);
     if (auto runner = CoroutineUtil::Instance(); singleton::Exists(runner))
         runner->ExecuteDelayInRealTime(3, [self] {

@@ -32,6 +32,7 @@
 #include "rules/RkCommon.h"
 #include "rules/RkTutScript.h"
 #include "screens/GamePlayScreen.h"
+#include "screens/HomeScreen.h"
 #include "screens/TutorialPanel.h"
 
 using engine::SceneObject;
@@ -340,6 +341,8 @@ void MapMain::PassLevel(int level) {
             else
                 progress.levelGiftGoldBase.set(key, game.earnGold);
         }
+        if (level == game.targetLevel)
+            if (auto home = HomeScreen::Instance(); singleton::Exists(home)) home->newStateUnlock = true;
         if (level <= 30 && level % 5 == 0 && GamePlayUtil::hooks.logEvent)
             GamePlayUtil::hooks.logEvent(std::string(RkCommon::LOG_PASS_LEVEL) + std::to_string(level));
     }
@@ -384,12 +387,13 @@ void MapMain::OnUnitDead(UnitBase* unit) {
         return;
     }
     if (info.team != UNIT_TEAM::ENEMY) return;
+    const Vec3 fellAt = unit->Owner().Position();
     RecallEnemy(unit);
     if (const UnitEnemyConfig* enemyCfg = ConfigHelper::GetUnitEnemyConfig(info.codeName)) {
         RewardRandomConfig reward = enemyCfg->deadReward;
         reward.ApplyRate();
         reward.MultiGold(static_cast<float>(GamePlayUtil::goldMulti));
-        DropRewardFx(reward, unit->Owner().Position());
+        DropRewardFx(reward, fellAt);
         EarnMapReward(reward);
     }
     unitKillCount += 1;
