@@ -70,6 +70,7 @@ public:
     engine::Ref<engine::SceneObject> npcZadavu;
 
 private:
+    static void ReachDownToTruck(engine::SceneObject& npc, UnitVehicle* car);
     engine::Routine StartMapCinematicTask();
     void CheckTargetToContinueMove();
     bool IsHaveBossToKill() const;

@@ -79,7 +79,16 @@ void GamePlayScreen::SetData() {
             SpeedOrZoomText(ConfigHelper::GetValueInCfgList(zooms, DataManager::userData.settingData.zoomLevel)));
 }
 
-void GamePlayScreen::SetDataVehicle(const std::string& /*vehicleName*/) {}
+// The in-battle rows: permanent plus in-battle levels, priced in the battle's coins.
+void GamePlayScreen::SetDataVehicle(const std::string& vehicleName) {
+    if (SimpleList* list = equipmentViewList.Get())
+        list->SetData(GamePlayUtil::GetEquipmentAttBtDatas(MAP_TYPE::MAIN, vehicleName));
+    if (SimpleList* list = defenseViewList.Get())
+        list->SetData(GamePlayUtil::GetVehicleAttBtDataList(MAP_TYPE::MAIN, vehicleName, ATT_GROUP::VEHICLE_GROUP));
+    if (SimpleList* list = resourceViewList.Get())
+        list->SetData(GamePlayUtil::GetCommonAttBtDataList(MAP_TYPE::MAIN, ATT_GROUP::RESOURCE_GROUP));
+    if (SimpleList* list = gadgetViewList.Get()) list->SetData(GamePlayUtil::GetGadgetAttBtDatas(MAP_TYPE::MAIN));
+}
 
 void GamePlayScreen::SetGameSpeedTx(float gameSpeed) {
     if (engine::Label* label = gameSpeedTx.Get()) label->SetText(SpeedOrZoomText(gameSpeed));
