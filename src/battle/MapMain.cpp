@@ -9,6 +9,7 @@
 #include "battle/ObjectPoolController.h"
 #include "battle/UnitDrone.h"
 #include "battle/UnitEnemy.h"
+#include "battle/UnitModel.h"
 #include "battle/UnitNPC.h"
 #include "battle/UnitRobot.h"
 #include "battle/UnitSpawnerActive.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "foundation/BackgroundLooper.h"
 #include "foundation/LevelProgressBar.h"
 #include "foundation/RandomUtil.h"
@@ -165,7 +167,22 @@ void MapMain::PlayOpenScene() {
         const Vec3 at = car->Owner().Position();
         npc->SetPosition(Vec3{camera->Owner().Position().x + 4, at.y, at.z});
     }
+    ReachDownToTruck(*npc, car);
     if (auto script = RkTutScript::Instance(); singleton::Exists(script)) script->PlayTut(TUTORIAL::OPEN_SCENE);
+}
+
+// She runs to the truck's hit point, which stands above the truck's own box, so a box round her
+// feet would never meet it: hers reaches down that far, and the truck driving into her is felt.
+void MapMain::ReachDownToTruck(SceneObject& npc, UnitVehicle* car) {
+    auto* box = npc.GetComponent<engine::BoxCollider>();
+    UnitModel* model = car ? car->Model() : nullptr;
+    if (!box || !model) return;
+    const float reach = model->GetHitPoint().Position().y - car->Owner().Position().y;
+    if (reach <= 0) return;
+    const Vec2 size = box->Size();
+    const Vec2 offset = box->Offset();
+    box->SetSize({size.x, size.y + reach});
+    box->SetOffset({offset.x, offset.y - reach / 2});
 }
 
 void MapMain::PickUpNpc() {
@@ -341,6 +358,7 @@ void MapMain::PassLevel(int level) {
             else
                 progress.levelGiftGoldBase.set(key, game.earnGold);
         }
+        // A stage won for the first time: the home screen turns to the next one.
         if (level == game.targetLevel)
             if (auto home = HomeScreen::Instance(); singleton::Exists(home)) home->newStateUnlock = true;
         if (level <= 30 && level % 5 == 0 && GamePlayUtil::hooks.logEvent)

@@ -44,6 +44,7 @@ protected:
     void OnOpeningFocus() override;
 
 private:
+    static void ReachDownToTruck(engine::SceneObject& npc, UnitVehicle* car);
     void CheckTargetToContinueMove();
     bool IsHaveBossToKill() const;
     bool IsClearToDrive();

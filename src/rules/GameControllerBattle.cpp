@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/MapBase.h"
+#include "battle/MapMain.h"
 #include "data/ConfigHelper.h"
 #include "data/DataManager.h"
 #include "data/GameUtil.h"
@@ -22,6 +23,7 @@
 #include "foundation/UIManager.h"
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
+#include "screens/AttButtonParts.h"
 #include "screens/GameOverPopup.h"
 #include "screens/SettingInSidePopup.h"
 #include "screens/VideoAdsConfirmPopup.h"
@@ -213,6 +215,12 @@ bool GameController::LoadMap(const std::string& mapName, const Action& onDone) {
     }
     mapObject_ = made;
     curMap = map;
+    // The battle screen's rows pay from the map now running.
+    engine::Ref<GameController> self(this);
+    att_rows::spendInBattle = [self](int64_t price, std::function<void()> onDone) {
+        auto* main = self ? dynamic_cast<MapMain*>(self->curMap.Get()) : nullptr;
+        return main && main->SpendResource(RESOURCE_TYPE::COIN, price, onDone);
+    };
     if (onDone) onDone();
     return true;
 }

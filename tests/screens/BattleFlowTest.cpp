@@ -9,6 +9,9 @@
 #include "data/ProductCodeName.h"
 #include "foundation/AlertMessagePopup.h"
 #include "foundation/ConfirmPopup.h"
+#include "foundation/ResourceButton.h"
+#include "foundation/SimpleList.h"
+#include "screens/GamePlayScreen.h"
 #include "screens/RewardMulWheel.h"
 #include "screens/SettingInSidePopup.h"
 #include "screens/VideoAdsConfirmPopup.h"
@@ -172,6 +175,43 @@ TEST_F(BattleFlowTest, AMissingMapReturnsHomeWithAnAlert) {
     StepFor(1.5);
     EXPECT_FALSE(Cloud().IsShow());
     EXPECT_FLOAT_EQ(TimeScale(), 1);
+}
+
+// A loaded map that cannot run (a broken spawn table, no vehicle) goes, and the player is put back
+// home and told, as for a missing map.
+TEST_F(BattleFlowTest, AMapThatCannotRunIsAbandonedForHomeWithAnAlert) {
+    StartBattle();
+    engine::Ref<MapBase> map(Map());
+    controller->AbandonMap();
+    Step();
+    EXPECT_FALSE(map);
+    EXPECT_EQ(homeShown, 1);
+    EXPECT_TRUE(AlertMessagePopup::Instance()->IsShow());
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+}
+
+// The battle screen's four lists hold the in-battle rows of the current vehicle, priced in coins.
+TEST_F(BattleFlowTest, TheBattleScreenListsTheInBattleUpgrades) {
+    GamePlayUtil::CheckAtGameStart();  // the first truck and its weapon
+    auto screen = GamePlayScreen::Instance();
+    ASSERT_TRUE(screen);
+    screen->Show();
+    Step();
+    const std::string vehicle = User().progressData.curVehicle;
+    ASSERT_FALSE(vehicle.empty());
+    const auto weapons = GamePlayUtil::GetEquipmentAttBtDatas(MAP_TYPE::MAIN, vehicle);
+    ASSERT_FALSE(weapons.empty());
+    EXPECT_EQ(screen->equipmentViewList->GetCount(), static_cast<int>(weapons.size()));
+    EXPECT_EQ(screen->defenseViewList->GetCount(),
+              static_cast<int>(
+                  GamePlayUtil::GetVehicleAttBtDataList(MAP_TYPE::MAIN, vehicle, ATT_GROUP::VEHICLE_GROUP).size()));
+    EXPECT_EQ(screen->resourceViewList->GetCount(),
+              static_cast<int>(GamePlayUtil::GetCommonAttBtDataList(MAP_TYPE::MAIN, ATT_GROUP::RESOURCE_GROUP).size()));
+    auto* row = screen->equipmentViewList->GetItemCtrl(0);
+    ASSERT_NE(row, nullptr);
+    auto* price = row->Owner().GetComponentInChildren<ResourceButton>();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->type, RESOURCE_TYPE::COIN);
 }
 
 TEST_F(BattleFlowTest, AutomaticModeClaimsOnTheFourthSightOfX4AndGoesStraightOn) {

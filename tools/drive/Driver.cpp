@@ -320,6 +320,8 @@ bool Driver::Execute(const Command& c, std::string& failure) {
         SetInSave(c.args[0], c.args[1], failure);
     } else if (name == "expect-save") {
         SaveHolds(c.args[0], c.args[1], failure);
+    } else if (name == "expect-save-above") {
+        SaveAbove(c.args[0], std::stod(c.args[1]), failure);
     } else if (name == "cloud-set" || name == "expect-cloud") {
         auto* backend = game_->GetEngine().FindService<platform::EmbeddedBackend>();
         if (!backend) {

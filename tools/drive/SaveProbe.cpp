@@ -112,6 +112,29 @@ bool SaveHolds(const std::string& pointer, const std::string& json, std::string&
     return record && Holds(*record, "the save file", pointer, json, failure);
 }
 
+bool SaveAbove(const std::string& pointer, double floor, std::string& failure) {
+    std::string text;
+    try {
+        text = IOUtilities::LoadTextFromBinary(Common::LOCAL_USER_DATA_FILE_PATH());
+    } catch (const StoreError& e) {
+        failure = std::string("the save file cannot be read: ") + e.what();
+        return false;
+    }
+    auto record = Parse(text, "the save file", failure);
+    auto at = Pointer(pointer, failure);
+    if (!record || !at) return false;
+    if (!record->contains(*at) || !(*record)[*at].is_number()) {
+        failure = "the save file has no number at " + pointer;
+        return false;
+    }
+    if ((*record)[*at].get<double>() <= floor) {
+        failure = "the save file holds " + (*record)[*at].dump() + " at " + pointer + ", not above " +
+                  engine::Json(floor).dump();
+        return false;
+    }
+    return true;
+}
+
 bool SetInCloud(platform::EmbeddedBackend& backend, const std::string& pointer, const std::string& json,
                 std::string& failure) {
     auto ticket = DeviceTicket(backend, failure);

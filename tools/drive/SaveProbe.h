@@ -15,6 +15,8 @@ namespace drive {
 bool SetInSave(const std::string& pointer, const std::string& json, std::string& failure);
 // The save file (not the live save) holds the value.
 bool SaveHolds(const std::string& pointer, const std::string& json, std::string& failure);
+// The save file holds a number above floor: for amounts that follow the game's balance.
+bool SaveAbove(const std::string& pointer, double floor, std::string& failure);
 // The cloud copy takes the value and a fresh stamp, as an upload from another device would.
 bool SetInCloud(platform::EmbeddedBackend& backend, const std::string& pointer, const std::string& json,
                 std::string& failure);

@@ -12,13 +12,15 @@ namespace {
 // How many words each command takes, at least and at most.
 const std::map<std::string, std::pair<int, int>>& Arity() {
     static const std::map<std::string, std::pair<int, int>> table = {
-        {"wait", {1, 1}},         {"wait-for", {1, 2}},   {"wait-text", {1, 2}},   {"tap", {1, 1}},
-        {"hold", {2, 2}},         {"drag", {2, 3}},       {"type", {1, 1}},        {"key", {1, 1}},
-        {"back", {0, 0}},         {"focus", {1, 1}},      {"clock", {1, 1}},       {"restart", {0, 2}},
-        {"expect", {1, 1}},       {"expect-not", {1, 1}}, {"expect-text", {1, 1}}, {"expect-error", {1, 1}},
-        {"tree", {0, 0}},         {"backend", {1, 3}},    {"shot", {1, 1}},        {"print", {1, 1}},
-        {"pref", {2, 3}},         {"save-set", {2, 2}},   {"expect-save", {2, 2}}, {"cloud-set", {2, 2}},
-        {"expect-cloud", {2, 2}}, {"expect-log", {1, 1}},
+        {"wait", {1, 1}},         {"wait-for", {1, 2}},    {"wait-text", {1, 2}},
+        {"tap", {1, 1}},          {"hold", {2, 2}},        {"drag", {2, 3}},
+        {"type", {1, 1}},         {"key", {1, 1}},         {"back", {0, 0}},
+        {"focus", {1, 1}},        {"clock", {1, 1}},       {"restart", {0, 2}},
+        {"expect", {1, 1}},       {"expect-not", {1, 1}},  {"expect-text", {1, 1}},
+        {"expect-error", {1, 1}}, {"tree", {0, 0}},        {"backend", {1, 3}},
+        {"shot", {1, 1}},         {"print", {1, 1}},       {"pref", {2, 3}},
+        {"save-set", {2, 2}},     {"expect-save", {2, 2}}, {"cloud-set", {2, 2}},
+        {"expect-cloud", {2, 2}}, {"expect-log", {1, 1}},  {"expect-save-above", {2, 2}},
     };
     return table;
 }
@@ -113,6 +115,10 @@ ParseResult ParseScript(const std::string& text) {
         }
         if ((timed && n == 2 && !IsNumber(c.args[1])) || (c.name == "drag" && n == 3 && !IsNumber(c.args[2]))) {
             fail(c.name + " needs a number of seconds, not \"" + c.args.back() + "\"");
+            continue;
+        }
+        if (c.name == "expect-save-above" && !IsNumber(c.args[1])) {
+            fail("expect-save-above needs a number, not \"" + c.args[1] + "\"");
             continue;
         }
         if (c.name == "backend" && !BackendWordsFit(c.args)) {

@@ -33,6 +33,9 @@
 //   save-set POINTER JSON           a game action: the live save takes the value at the JSON pointer
 //                                   ("/progressData/bestLevel") and is saved locally, freshly stamped
 //   expect-save POINTER JSON        the save file holds the value
+//   expect-save-above POINTER NUMBER
+//                                   the save file holds a number above NUMBER (an amount that
+//                                   follows the game's balance, such as a battle's reward)
 //   cloud-set POINTER JSON          the cloud copy of this device's account takes the value and a
 //                                   fresh stamp, as an upload from another device would
 //   expect-cloud POINTER JSON       the cloud copy holds the value
