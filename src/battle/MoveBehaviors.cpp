@@ -5,6 +5,7 @@
 #include "battle/UnitModel.h"
 #include "data/ConfigHelper.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Body.h"
 #include "foundation/RandomUtil.h"
@@ -61,7 +62,7 @@ std::optional<Vec2> ToGoal(const UnitBase& unit, Aim aim) {
 void Step(UnitBase& unit, Vec2 direction, float speed) {
     engine::Body* body = unit.Rigid();
     if (!body) {
-        unit.UnitLogError("Rigidbody2D is null " + unit.Owner().Name());
+        engine::Log::Error("Rigidbody2D is null {}", unit.Owner().Name());
         return;
     }
     body->SetMassScale(1);

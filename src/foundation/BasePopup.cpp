@@ -63,6 +63,9 @@ void BasePopup::Hide() {
         return;
     }
     if (auto manager = UIManager::Instance()) manager->HidePopup(*this);
+    // A popup on its way out takes no more taps: a second tap during the fade would do again
+    // what the first one did (a claim would pay twice).
+    SetEnableInput(false);
     PlayHideAnimation();
     if (blurFx) {
         CoroutineUtil::StopRunningCoroutine(blurTask_);
