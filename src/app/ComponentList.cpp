@@ -17,6 +17,9 @@
 #include "foundation/CoroutineUtil.h"
 #include "foundation/MyBezierCurve.h"
 #include "foundation/QueueTasks.h"
+#include "foundation/RealTimerText.h"
+#include "foundation/UnitCoroutine.h"
+#include "foundation/UtilitesTask.h"
 #include "foundation/ViewComponents.h"
 #include "foundation/WidgetComponents.h"
 #include "rules/GameController.h"
@@ -43,6 +46,9 @@ void RegisterAllComponents() {
     ComponentTypes::Register<CoroutineUtil>("CoroutineUtil");
     ComponentTypes::Register<MyBezierCurve>("MyBezierCurve");
     ComponentTypes::Register<QueueTasks>("QueueTasks");
+    ComponentTypes::Register<UnitCoroutine>("UnitCoroutine");
+    ComponentTypes::Register<RealTimerText>("RealTimerText");
+    ComponentTypes::Register<UtilitesTask>("UtilitesTask");
     ComponentTypes::Register<BattleShowcase>("BattleShowcase");
     ComponentTypes::Register<Showcase>("Showcase");
     RegisterLocalizationComponents();

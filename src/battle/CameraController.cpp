@@ -37,6 +37,7 @@ engine::Rect SafeAreaFromBottom(const engine::Rect& screen) {
 void CameraController::Describe(engine::Fields<CameraController>& f) {
     f.Add("mainCamera", &CameraController::mainCamera);
     f.Add("topHudSize", &CameraController::topHudSize);
+    f.Add("viewAhead", &CameraController::viewAhead);
 }
 
 void CameraController::OnSingletonCreate() {
@@ -63,6 +64,7 @@ void CameraController::Init() {
     const float w = screen.w > 0 ? screen.w : 1080;
     const float h = screen.h > 0 ? screen.h : 1920;
     const float ratio = h / w;
+    aspect_ = w / h;
     mapViewRatio = others.screenRefRatio > ratio ? others.screenRefRatio / ratio : 1;
     uiScaleFactor = GetScaleFactor();
     originSize = others.mapWidth * mapViewRatio * h / w * 0.5f;
@@ -81,7 +83,20 @@ void CameraController::Init() {
         "topBarSizeInUnit: {}",
         uiScaleFactor, originSize, notch, pixelPerUnit, originOffsetY, topBar);
 
+    PlaceView();
     if (auto screenView = GamePlayScreen::Instance()) screenView->AdjustSizeFollowMap();
+}
+
+engine::Vec3 CameraController::ViewRest() const {
+    const engine::Camera* camera = mainCamera.Get();
+    const float size = camera ? camera->size : originSize;
+    return Vec3{viewAhead * 2 * size * aspect_, 0, 0};
+}
+
+float CameraController::ViewCentreX() const { return Owner().Position().x + ViewRest().x; }
+
+void CameraController::PlaceView() {
+    if (engine::Camera* camera = mainCamera.Get()) camera->Owner().SetLocalPosition(ViewRest());
 }
 
 void CameraController::SetFocusPos(Vec2 pos) {
@@ -123,6 +138,7 @@ void CameraController::SetZoomPer(float percent, bool isSmooth) {
 
 void CameraController::SetCamsize(float size) {
     if (engine::Camera* camera = mainCamera.Get()) camera->size = size;
+    PlaceView();
     cameraOffsetY = originSize > 0 ? originOffsetY * size / originSize : 0;
     AnchorUnit* anchor = Anchor();
     if (anchor && anchor->IsFollowing()) {
@@ -137,8 +153,12 @@ void CameraController::CameraShake(bool isWithHaptic) {
     if (engine::Camera* camera = mainCamera.Get()) {
         engine::SceneObject& view = camera->Owner();
         const engine::Ref<engine::SceneObject> viewRef(&view);
-        engine::Tweens::ShakePosition(view, Vec2{0.4f, 0.4f}, 0.3f, 40, 50).OnComplete([viewRef] {
-            if (engine::SceneObject* v = viewRef.Get()) v->SetLocalPosition(Vec3{0, 0, 0});
+        const engine::Ref<CameraController> self(this);
+        engine::Tweens::ShakePosition(view, Vec2{0.4f, 0.4f}, 0.3f, 40, 50).OnComplete([viewRef, self] {
+            engine::SceneObject* v = viewRef.Get();
+            if (!v) return;
+            const CameraController* c = self.Get();
+            v->SetLocalPosition(c ? c->ViewRest() : Vec3{});
         });
     }
     if (isWithHaptic) Haptic::PlayHaptic(HapticTypes::Failure);

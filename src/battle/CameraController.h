@@ -4,7 +4,9 @@
 // ratio, a fixed height instead), works out how many pixels make one world unit and leaves room
 // for the top bar and the notch; the battle screen then sizes its board to the space under the
 // map. In battle it stands at a focus point or rides on the vehicle through its AnchorUnit,
-// zooms by a percentage of the fitted size, and shakes on heavy hits.
+// zooms by a percentage of the fitted size, and shakes on heavy hits. The view itself (the camera
+// object under the controller) may stand a share of its width ahead of the controller, so that the
+// vehicle drives on the left and the road ahead, where the crowd comes from, fills the screen.
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -32,6 +34,8 @@ public:
     void CameraShake(bool isWithHaptic);
 
     engine::Camera* MainCamera() const;
+    // The world x of the view's middle at rest (shakes left out): where the far layers line up.
+    float ViewCentreX() const;
     AnchorUnit* Anchor() const;
 
     engine::Ref<engine::Camera> mainCamera;
@@ -45,12 +49,19 @@ public:
     float z = 0;
     engine::Vec2 focusPos{};
     float topHudSize = 148;
+    // How far ahead of the controller the view's middle stands, as a share of the visible width.
+    float viewAhead = 0;
 
 protected:
     void OnSingletonCreate() override;
 
 private:
+    // The view's resting place under the controller for the current size; shakes end there.
+    engine::Vec3 ViewRest() const;
+    void PlaceView();
+
     engine::RoutineHandle zoomTask_;
+    float aspect_ = 1080.f / 1920.f;  // screen width over height, from the fitting
 };
 
 void RegisterCameraComponents();

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/CameraController.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/ResourceMap.h"
 #include "battle/UnitBase.h"
+#include "battle/UnitEnemy.h"
+#include "battle/UnitSpawnerFixedTime.h"
+#include "battle/UnitVehicle.h"
 #include "data/DataManager.h"
 #include "data/GameUtil.h"
 #include "engine/assets/Templates.h"
@@ -12,9 +16,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/BackgroundLooper.h"
+#include "foundation/CoroutineUtil.h"
 #include "foundation/RandomUtil.h"
 #include "foundation/ResourceManager.h"
 #include "rules/GameController.h"
+#include "rules/GamePlayUtil.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -42,6 +49,11 @@ std::string PathOf(SceneObject* prefab) {
     return PrefabPath(prefab->Name()).value_or(prefab->Name());
 }
 
+CameraController* Camera() {
+    auto camera = CameraController::Instance();
+    return singleton::Exists(camera) ? camera.Get() : nullptr;
+}
+
 void Remove(std::vector<engine::Ref<UnitBase>>& list, UnitBase* unit, bool& found) {
     const engine::Ref<UnitBase> ref(unit);
     auto it = std::find(list.begin(), list.end(), ref);
@@ -53,6 +65,8 @@ void Remove(std::vector<engine::Ref<UnitBase>>& list, UnitBase* unit, bool& foun
 void MapBase::Describe(engine::Fields<MapBase>& f) {
     f.Add("type", &MapBase::type);
     f.Add("objectPoolController", &MapBase::objectPoolController);
+    f.Add("bgLooper", &MapBase::bgLooper);
+    f.Add("enemySpawner", &MapBase::enemySpawner);
 }
 
 void MapBase::Init() {
@@ -74,6 +88,122 @@ void MapBase::OnUnitEnemySpawn(const std::string& /*codeName*/, int /*turn*/, Un
 }
 
 void MapBase::OnUnitDead(UnitBase* unit) { RemoveFromListOnMap(unit); }
+
+// ---- what the two roads share
+
+UnitSpawnerFixedTime* MapBase::Spawner() const { return enemySpawner.Get(); }
+
+UnitSpawnerFixedTime* MapBase::PrepareSpawner(const SpawnFixedTimeCfg& cfg) {
+    UnitSpawnerFixedTime* spawner = Spawner();
+    if (spawner) spawner->Init(this);
+    if (!spawner || !cfg.Validate()) {
+        engine::Log::Error("SpawnFixedTimeCfg is not validate");
+        return nullptr;
+    }
+    return spawner;
+}
+
+void MapBase::ListenToSpawner(UnitSpawnerFixedTime& spawner) {
+    spawner.OnUnitSpawn.Add(
+        *this, [this](const std::string& code, int wave, UnitBase* unit) { OnUnitEnemySpawn(code, wave, unit); });
+    spawner.OnWaveStart.Add(*this, [this](int wave, float duration) { OnWaveStart(wave, duration); });
+    spawner.OnWaveEnd.Add(*this, [this](int wave) { OnWaveEnd(wave); });
+}
+
+engine::Routine MapBase::StartMapCinematicTask(float focusAhead) {
+    bool first = true;
+    while (true) {
+        UnitVehicle* car = Vehicle();
+        CameraController* camera = Camera();
+        if (!car || !camera) co_return;
+        const Vec3 at = car->Owner().Position();
+        if (first) {
+            first = false;
+            camera->SetFocusPos(Vec2{at.x + focusAhead, at.y});
+            OnOpeningFocus();
+        }
+        if (at.x >= camera->Owner().Position().x) {
+            camera->PinToObject(&car->Owner());
+            co_return;
+        }
+        auto frame = engine::NextFrame();
+        co_await frame;
+    }
+}
+
+bool MapBase::StartRoad(const GamePlayData& game) {
+    if (!isInitDone_) return false;
+    MapBase::StartMap();
+    engine::Log::Info("StartMap: {}|{}", game.startLevel, game.targetLevel);
+    if (UnitSpawnerFixedTime* spawner = Spawner()) spawner->StartSpawn(game.startLevel, game.targetLevel);
+    return true;
+}
+
+void MapBase::OnWaveStart(int wave, float duration) {
+    engine::Log::Info("OnWaveStart: {} | {}", wave, duration);
+    const UnitSpawnerFixedTime* spawner = Spawner();
+    const Vec2 at = spawner ? spawner->Owner().Position().XY() : Vec2{};
+    levelInfoList[wave] = LevelInfo{duration, at};
+}
+
+UnitEnemy* MapBase::ReadySpawnedEnemy(const std::string& codeName, int wave, UnitBase* unit, const GamePlayData& game) {
+    MapBase::OnUnitEnemySpawn(codeName, wave, unit);
+    auto* enemy = dynamic_cast<UnitEnemy*>(unit);
+    if (!enemy) return nullptr;
+    enemy->ApplyInfo(GamePlayUtil::BuildEnemyInfo(codeName, game.map, wave), this, wave);
+    enemy->OnDead.Add(*this, [this](UnitBase* dead) { OnUnitDead(dead); });
+    return enemy;
+}
+
+SceneObject* MapBase::PlaceEndGate(int wave, const GamePlayData& game) {
+    if (wave != game.targetLevel) return nullptr;
+    SceneObject* gate = AttachObject("EndMapDeco");
+    if (!gate) return nullptr;
+    endMapGO = gate;
+    const UnitSpawnerFixedTime* spawner = Spawner();
+    const Vec3 at = spawner ? spawner->Owner().Position() : Vec3{};
+    gate->SetPosition(at + endMapGateOffset);
+    return gate;
+}
+
+void MapBase::RecallEnemy(UnitBase* unit) {
+    if (UnitSpawnerFixedTime* spawner = Spawner()) {
+        spawner->RemoveEnemy(dynamic_cast<UnitEnemy*>(unit));
+        // Parked where it fell: its burst, its last number and its reward show there.
+        unit->Owner().SetParent(spawner->poolHolder.Get(), true);
+    }
+}
+
+void MapBase::StartDefeat(GamePlayData& game) {
+    if (UnitSpawnerFixedTime* spawner = Spawner()) spawner->SetPause(true);
+    game.onGoingGame = false;
+    // A defeat is a loss, except after the target level was passed: the save already holds that
+    // pass, so the result must not say lost when the truck falls on its way through the gate.
+    // (isWin is only ever true by then.)
+    const engine::Ref<MapBase> self(this);
+    if (auto runner = CoroutineUtil::Instance(); singleton::Exists(runner))
+        runner->ExecuteDelayInRealTime(3, [self] {
+            if (MapBase* m = self.Get()) m->EndMap();
+        });
+}
+
+bool MapBase::StopForEnd() {
+    if (isEnded_) return false;
+    isEnded_ = true;
+    if (UnitSpawnerFixedTime* spawner = Spawner()) spawner->SetPause(true);
+    if (UnitVehicle* car = Vehicle()) {
+        car->StopMove();
+        car->SetInvulnerable(true);
+        car->DisArm();
+    }
+    GameUtil::SetPauseGame(true);
+    return true;
+}
+
+void MapBase::GiveUp() {
+    isInitDone_ = false;
+    if (auto controller = GameController::Instance(); singleton::Exists(controller)) controller->AbandonMap();
+}
 
 UnitBase* MapBase::AttachUnit(const std::string& unitName, UNIT_TEAM team) {
     const auto path = PrefabPath(unitName);

@@ -26,7 +26,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "foundation/BackgroundLooper.h"
-#include "foundation/CoroutineUtil.h"
 #include "foundation/LevelProgressBar.h"
 #include "foundation/RandomUtil.h"
 #include "foundation/SafeMath.h"
@@ -67,13 +66,7 @@ UnitInfo BystanderInfo(const std::string& code, UNIT_TEAM team, float maxHp, flo
 }
 }  // namespace
 
-void MapMain::Describe(engine::Fields<MapMain>& f) {
-    f.Inherit<MapBase>();
-    f.Add("bgLooper", &MapMain::bgLooper);
-    f.Add("enemySpawner", &MapMain::enemySpawner);
-}
-
-UnitSpawnerFixedTime* MapMain::Spawner() const { return enemySpawner.Get(); }
+void MapMain::Describe(engine::Fields<MapMain>& f) { f.Inherit<MapBase>(); }
 
 void MapMain::Init() {
     MapBase::Init();
@@ -103,10 +96,8 @@ void MapMain::Init() {
     commonAttInfo = GamePlayUtil::BuildCommonAttInfo();
     LoadGadgets();
 
-    UnitSpawnerFixedTime* spawner = Spawner();
-    if (spawner) spawner->Init(this);
-    if (!spawner || !cfg.mainSpawmCfg.Validate()) {
-        engine::Log::Error("SpawnFixedTimeCfg is not validate");
+    UnitSpawnerFixedTime* spawner = PrepareSpawner(cfg.mainSpawmCfg);
+    if (!spawner) {
         GiveUp();
         return;
     }
@@ -114,10 +105,7 @@ void MapMain::Init() {
     spawner->SetInfo(cfg.mainSpawmCfg);
     if (auto* anchor = spawner->GetComponent<AnchorUnit>())
         anchor->SetAnchorUnit(&car->Owner(), Vec3{others.mapWidth + 20, 0, 0});
-    spawner->OnUnitSpawn.Add(
-        *this, [this](const std::string& code, int wave, UnitBase* unit) { OnUnitEnemySpawn(code, wave, unit); });
-    spawner->OnWaveStart.Add(*this, [this](int wave, float duration) { OnWaveStart(wave, duration); });
-    spawner->OnWaveEnd.Add(*this, [this](int wave) { OnWaveEnd(wave); });
+    ListenToSpawner(*spawner);
 
     if (BackgroundLooper* looper = bgLooper.Get()) {
         looper->resetPositionOffset = 40;
@@ -125,15 +113,10 @@ void MapMain::Init() {
     }
     unitKillCount = 0;
     isInitDone_ = true;
-    StartRoutine(StartMapCinematicTask());
+    StartRoutine(StartMapCinematicTask(25));
     if (GamePlayScreen* screen = Screen()) screen->Show();
     GamePlayUtil::NotifyMapResourceChange(RESOURCE_TYPE::GOLD, game.earnGold);
     GamePlayUtil::NotifyMapResourceChange(RESOURCE_TYPE::COIN, game.coin);
-}
-
-void MapMain::GiveUp() {
-    isInitDone_ = false;
-    if (auto controller = GameController::Instance(); singleton::Exists(controller)) controller->AbandonMap();
 }
 
 void MapMain::LoadGadgets() {
@@ -156,28 +139,10 @@ void MapMain::LoadGadgets() {
     }
 }
 
-engine::Routine MapMain::StartMapCinematicTask() {
-    bool first = true;
-    while (true) {
-        UnitVehicle* car = Vehicle();
-        CameraController* camera = Camera();
-        if (!car || !camera) co_return;
-        const Vec3 at = car->Owner().Position();
-        if (first) {
-            first = false;
-            camera->SetFocusPos(Vec2{at.x + 25, at.y});
-            // The opening scene is the first tutorial's: it plays once the tutorials are there to run it.
-            if (DataManager::userData.gameStatistic.battleCount == 1 &&
-                !GamePlayUtil::IsDoneTut(TUTORIAL::OPEN_SCENE) && GameController::GetBattleSteps().playTut)
-                PlayOpenScene();
-        }
-        if (at.x >= camera->Owner().Position().x) {
-            camera->PinToObject(&car->Owner());
-            co_return;
-        }
-        auto frame = engine::NextFrame();
-        co_await frame;
-    }
+void MapMain::OnOpeningFocus() {
+    if (DataManager::userData.gameStatistic.battleCount == 1 && !GamePlayUtil::IsDoneTut(TUTORIAL::OPEN_SCENE) &&
+        GameController::GetBattleSteps().playTut)
+        PlayOpenScene();
 }
 
 // The bystander of the first battle wanders into the road ahead of the truck, and the opening
@@ -226,11 +191,8 @@ void MapMain::PickUpNpc() {
 }
 
 void MapMain::StartMap() {
-    if (!isInitDone_) return;
-    MapBase::StartMap();
     const GamePlayData& game = DataManager::mainGame;
-    engine::Log::Info("StartMap: {}|{}", game.startLevel, game.targetLevel);
-    if (UnitSpawnerFixedTime* spawner = Spawner()) spawner->StartSpawn(game.startLevel, game.targetLevel);
+    if (!StartRoad(game)) return;
     if (UnitVehicle* car = Vehicle()) car->MoveTo(farRightPos);
     curLevel = game.startLevel - 1;
     EarnMapReward(RESOURCE_TYPE::COIN, commonAttInfo.startCoint);
@@ -256,21 +218,8 @@ void MapMain::LoadSpecialCardBuff() {
     }
 }
 
-void MapMain::OnWaveStart(int wave, float duration) {
-    engine::Log::Info("OnWaveStart: {} | {}", wave, duration);
-    const UnitSpawnerFixedTime* spawner = Spawner();
-    const Vec2 at = spawner ? spawner->Owner().Position().XY() : Vec2{};
-    levelInfoList[wave] = LevelInfo{duration, at};
-}
-
 void MapMain::OnWaveEnd(int wave) {
-    if (wave != DataManager::mainGame.targetLevel) return;
-    SceneObject* gate = AttachObject("EndMapDeco");
-    if (!gate) return;
-    endMapGO = gate;
-    const UnitSpawnerFixedTime* spawner = Spawner();
-    const Vec3 at = spawner ? spawner->Owner().Position() : Vec3{};
-    gate->SetPosition(at + endMapGateOffset);
+    if (!PlaceEndGate(wave, DataManager::mainGame)) return;
     if (GamePlayUtil::GetStageFromLevel(DataManager::mainGame.targetLevel) ==
         DataManager::userData.progressData.lastStage)
         DropItemAtGate();
@@ -286,11 +235,8 @@ void MapMain::DropItemAtGate() {
 }
 
 void MapMain::OnUnitEnemySpawn(const std::string& codeName, int wave, UnitBase* unit) {
-    MapBase::OnUnitEnemySpawn(codeName, wave, unit);
-    auto* enemy = dynamic_cast<UnitEnemy*>(unit);
+    UnitEnemy* enemy = ReadySpawnedEnemy(codeName, wave, unit, DataManager::mainGame);
     if (!enemy) return;
-    enemy->ApplyInfo(GamePlayUtil::BuildEnemyInfo(codeName, DataManager::mainGame.map, wave), this, wave);
-    enemy->OnDead.Add(*this, [this](UnitBase* dead) { OnUnitDead(dead); });
     if (enemy->unitInfo.isBoss) {
         enemy->Owner().SetPosition(enemy->Owner().Position() + Vec3{5, 0, 0});
         isHaveBossOnMap = true;
@@ -412,7 +358,6 @@ void MapMain::PassLevel(int level) {
             else
                 progress.levelGiftGoldBase.set(key, game.earnGold);
         }
-        // A stage won for the first time: the home screen turns to the next one.
         if (level == game.targetLevel)
             if (auto home = HomeScreen::Instance(); singleton::Exists(home)) home->newStateUnlock = true;
         if (level <= 30 && level % 5 == 0 && GamePlayUtil::hooks.logEvent)
@@ -459,16 +404,13 @@ void MapMain::OnUnitDead(UnitBase* unit) {
         return;
     }
     if (info.team != UNIT_TEAM::ENEMY) return;
-    UnitSpawnerFixedTime* spawner = Spawner();
-    if (spawner) {
-        spawner->RemoveEnemy(dynamic_cast<UnitEnemy*>(unit));
-        unit->Owner().SetParent(spawner->poolHolder.Get());
-    }
+    const Vec3 fellAt = unit->Owner().Position();
+    RecallEnemy(unit);
     if (const UnitEnemyConfig* enemyCfg = ConfigHelper::GetUnitEnemyConfig(info.codeName)) {
         RewardRandomConfig reward = enemyCfg->deadReward;
         reward.ApplyRate();
         reward.MultiGold(static_cast<float>(GamePlayUtil::goldMulti));
-        DropRewardFx(reward, unit->Owner().Position());
+        DropRewardFx(reward, fellAt);
         EarnMapReward(reward);
     }
     unitKillCount += 1;
@@ -492,15 +434,8 @@ void MapMain::OnUnitDead(UnitBase* unit) {
 }
 
 void MapMain::OnVehicleDead(UnitBase* /*unit*/) {
-    if (UnitSpawnerFixedTime* spawner = Spawner()) spawner->SetPause(true);
-    DataManager::mainGame.onGoingGame = false;
-    DataManager::mainGame.isWin = false;
+    StartDefeat(DataManager::mainGame);
     PlayEndScene();
-    const engine::Ref<MapMain> self(this);
-    if (auto runner = CoroutineUtil::Instance(); singleton::Exists(runner))
-        runner->ExecuteDelayInRealTime(3, [self] {
-            if (MapMain* m = self.Get()) m->EndMap();
-        });
     if (CameraController* camera = Camera()) camera->CameraShake(true);
     for (UnitDrone* drone : Owner().GetComponentsInChildren<UnitDrone>(true)) drone->SetEnabled(false);
 }
@@ -522,15 +457,7 @@ void MapMain::PlayEndScene() {
 }
 
 void MapMain::EndMap() {
-    if (isEnded_) return;
-    isEnded_ = true;
-    if (UnitSpawnerFixedTime* spawner = Spawner()) spawner->SetPause(true);
-    if (UnitVehicle* car = Vehicle()) {
-        car->StopMove();
-        car->SetInvulnerable(true);
-        car->DisArm();
-    }
-    GameUtil::SetPauseGame(true);
+    if (!StopForEnd()) return;
     auto controller = GameController::Instance();
     const bool offline = singleton::Exists(controller) && controller->isOfflineMode;
     GamePlayData& game = DataManager::mainGame;

@@ -7,29 +7,15 @@
 // opening and the defeat scenes, and hands the end over to the game controller.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "battle/MapBase.h"
 #include "battle/UnitInfo.h"
-#include "engine/core/Routine.h"
 #include "rules/AllyAttChangeObserver.h"
-
-class BackgroundLooper;
-class UnitSpawnerFixedTime;
-
-// One started wave: its planned length, and where the spawner stood when it started.
-struct LevelInfo {
-    float duration = 0;
-    engine::Vec2 startPos;
-};
 
 class MapMain : public MapBase, public AllyAttChangeObserver {
 public:
     static void Describe(engine::Fields<MapMain>& f);
-
-    static constexpr engine::Vec3 endMapGateOffset{7, 2, 0};
-    static constexpr engine::Vec3 itemDropOffet{1, -2, 0};
 
     void Init() override;
     void StartMap() override;
@@ -42,8 +28,7 @@ public:
     bool SpendResource(RESOURCE_TYPE type, int64_t price, const std::function<void()>& onDone = {},
                        const std::function<void()>& onFail = {});
     void PickUpNpc();
-    void OnWaveStart(int wave, float duration);
-    void OnWaveEnd(int wave);
+    void OnWaveEnd(int wave) override;
     void OnVehicleDead(UnitBase* unit);
     void EarnMapReward(RESOURCE_TYPE type, int64_t quantity);
     void EarnMapReward(const RewardConfig& reward);
@@ -52,26 +37,14 @@ public:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    UnitSpawnerFixedTime* Spawner() const;
-    bool IsEnded() const { return isEnded_; }
-
-    engine::Ref<BackgroundLooper> bgLooper;
-    engine::Ref<UnitSpawnerFixedTime> enemySpawner;
     CommonAttInfo commonAttInfo;
-    int unitKillCount = 0;
-    std::map<int, LevelInfo> levelInfoList;
-    int curLevel = 0;
-    float curLevelTotalTime = 0;
-    bool isHaveBossOnMap = false;
-    bool isWaitingAtEndLevel = false;
-    bool isEndRoad = false;
-    float levelEslapseTime = 0;
-    engine::Ref<engine::SceneObject> endMapGO;
-    engine::Ref<engine::SceneObject> npcZadavu;
+
+protected:
+    // The opening scene is the first tutorial's: it plays once the tutorials are there to run it.
+    void OnOpeningFocus() override;
 
 private:
     static void ReachDownToTruck(engine::SceneObject& npc, UnitVehicle* car);
-    engine::Routine StartMapCinematicTask();
     void CheckTargetToContinueMove();
     bool IsHaveBossToKill() const;
     bool IsClearToDrive();
@@ -83,12 +56,8 @@ private:
     void LoadGadgets();
     void LoadSpecialCardBuff();
     void PlayEndScene();
-    // The map cannot run (no valid spawn table): the player goes back home and is told.
-    void GiveUp();
 
     bool observing_ = false;
-    bool isEnded_ = false;
-    bool isInitDone_ = false;
 };
 
 void RegisterMapComponents();

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 
 void Robot1SummonAbility::Init(UnitBase* owner) {
     BaseAbility::Init(owner);
@@ -17,6 +18,8 @@ void Robot1SummonAbility::Init(UnitBase* owner) {
     if (UnitBase* vehicle = m ? m->vehicle.Get() : nullptr) {
         owner->Owner().SetParent(&vehicle->Owner());
         owner->Owner().SetLocalPosition(engine::Vec3{0, 0, 0});
+        // Riding inside the truck's own box, its box would shove the truck off the road.
+        if (engine::BoxCollider* box = owner->Collider()) box->SetEnabled(false);
     }
     owner->SetInvisible(true);
     owner->SetInvulnerable(true);

@@ -47,9 +47,9 @@ void UnitBase::Init() {
     col2D = GetComponent<engine::BoxCollider>();
     rigid2D = GetComponent<engine::Body>();
     moveTargetType = MOVE_TARGET_TYPE::NOT_SET;
-    if (!col2D) UnitLogError("Unit lack of col2D: " + Owner().Name());
-    if (!rigid2D) UnitLogError("Unit lack of rigid2D: " + Owner().Name());
-    if (!hpBar) UnitLogError("Unit lack of hpBar: " + Owner().Name());
+    if (!col2D) engine::Log::Error("Unit lack of col2D: {}", Owner().Name());
+    if (!rigid2D) engine::Log::Error("Unit lack of rigid2D: {}", Owner().Name());
+    if (!hpBar) engine::Log::Error("Unit lack of hpBar: {}", Owner().Name());
     if (UnitModel* m = Model()) {
         m->Init(this);
         m->SetSortingLayer(Common::SL_Y_SORTING_ORDER);
@@ -67,6 +67,10 @@ void UnitBase::ApplyInfo(const UnitInfo& info, MapBase* newMap, bool isFirstTime
         isDead = false;
         dying_ = false;
         isAttacking = false;
+        // A pooled enemy killed mid-swing has no swing under way in its next life: a stale hold
+        // would let it strike the first thing it sees from wherever it stands.
+        isHoldAttack = false;
+        isAttacked = false;
         isMoving = false;
         isStunning = false;
         attackTimer = 0;
@@ -75,6 +79,9 @@ void UnitBase::ApplyInfo(const UnitInfo& info, MapBase* newMap, bool isFirstTime
         moveTargetType = MOVE_TARGET_TYPE::NOT_SET;
         if (UnitModel* m = Model()) m->SetInfo();
         curHp = 0;
+        // What the model is told is what the unit remembers telling it: a pooled enemy that died
+        // walking must be seen to walk again, not slide along standing.
+        modelState = MODEL_STATE::IDLE;
         if (UnitModel* m = Model()) m->SetState(MODEL_STATE::IDLE);
         for (BaseAbility* ability : Owner().GetComponents<BaseAbility>()) {
             ability->SetConfig(ConfigHelper::GetAbilityCfg(ability->TypeName()));
@@ -351,7 +358,9 @@ float UnitBase::TakeDamage(UnitBase* sourceUnit, float damage, const std::vector
 
 void UnitBase::HPChange(float value) {
     curHp += value;
-    if (curHp < 0) Dead();
+    // Only the living die: a wreck whose weapons' last shots still heal it by a share of its
+    // negative hit points must not crash a second time.
+    if (curHp < 0 && !isDead && !dying_) Dead();
     if (!(curHp < unitInfo.maxHp)) curHp = unitInfo.maxHp;
     if (isDead || dying_) return;
     if (ProgressBar* bar = HpBar()) bar->UpdateValue(std::floor(curHp), false);

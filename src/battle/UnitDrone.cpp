@@ -2,38 +2,18 @@
 
 #include <limits>
 
-#include "battle/DeadFx.h"
 #include "battle/MoveBehaviors.h"
 #include "battle/ReloadIcon.h"
-#include "battle/UnitEnemy.h"
 #include "battle/UnitModel.h"
 #include "data/Common.h"
-#include "data/GameUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "foundation/ProgressBar.h"
-#include "rules/GamePlayUtil.h"
-
-void UnitDrone::Describe(engine::Fields<UnitDrone>& f) {
-    f.Inherit<GadgetUnit>();
-    f.Add("deadFx", &UnitDrone::deadFx);
-}
 
 void UnitDrone::Init() {
-    UnitBase::Init();
-    procAtkBehavior = std::make_unique<ProcEffectAtkBehavior>();
-    procAtkBehavior->Init(this);
+    FighterUnit::Init();
     moveUpdateBehavior = std::make_unique<DroneMoveUpdateBehavior>(this);
-    if (!deadFx) deadFx = Owner().GetComponentInChildren<DeadFx>(true);
     if (UnitModel* m = Model()) m->SetSortingLayer(Common::SL_FRONT_GROUND);
     reloadIcon = Owner().GetComponentInChildren<ReloadIcon>(true);
-}
-
-void UnitDrone::ApplyInfo(const UnitInfo& info, MapBase* newMap, int /*wave*/) {
-    ApplyInfo(info, newMap, true);
-    if (ProgressBar* bar = HpBar()) bar->Owner().SetActive(false);
-    GameUtil::PlaySound(GamePlayUtil::GetRandomEnemyAppearSound());
-    SetShow(true);
 }
 
 void UnitDrone::UpdateBehavior() {
@@ -100,22 +80,3 @@ void UnitDrone::UpdateFaceDirection() {
     UnitBase::UpdateFaceDirection();
     TiltModel(isAttacking ? 0.f : (faceDirection == UNIT_FACE_DIRECTION::RIGHT ? -5.f : 5.f));
 }
-
-float UnitDrone::TakeDamage(UnitBase* sourceUnit, float damage, const std::vector<AttackEffect>* effects) {
-    if (isDead) return 0;
-    if (ProgressBar* bar = HpBar()) bar->Owner().SetActive(true);
-    const float dealt = UnitBase::TakeDamage(sourceUnit, damage, effects);
-    makeDgmUnit = sourceUnit;
-    if (isDead) unit_feedback::PlayDeadFx(*this, deadFx.Get(), sourceUnit);
-    unit_feedback::ShowDamage(*this, dealt, effects);
-    return dealt;
-}
-
-void UnitDrone::Dead() {
-    const bool wasDead = isDead;
-    UnitBase::Dead();
-    if (wasDead || !isDead) return;
-    GameUtil::PlaySound(GamePlayUtil::GetRandomEnemyDeadSound());
-}
-
-void UnitDrone::OnContactEnd(const engine::Contact& contact) { unit_feedback::StopAfterContact(*this, contact); }

@@ -35,8 +35,6 @@ void UnitWeapon::Describe(engine::Fields<UnitWeapon>& f) {
 
 void UnitWeapon::Init() {
     UnitAlly::Init();
-    procAtkBehavior = std::make_unique<ProcEffectAtkBehavior>();
-    procAtkBehavior->Init(this);
     reloadIcon = Owner().GetComponentInChildren<ReloadIcon>(true);
     procAtkBehavior = std::make_unique<ProcEffectAtkBehavior>();
     procAtkBehavior->Init(this);

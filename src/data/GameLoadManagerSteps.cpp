@@ -7,7 +7,7 @@
 #include "foundation/ResourceManager.h"
 #include "foundation/SoundMusicManager.h"
 #include "foundation/UIManager.h"
-#include "platform/Reachability.h"
+#include "foundation/UtilitesTask.h"
 #include "rules/GameController.h"
 #include "screens/BackendLoginPopup.h"
 #include "screens/OfflinePopup.h"
@@ -68,7 +68,7 @@ void UseSceneBootSteps() {
     s.resourceInit = [] {
         if (auto resources = ResourceManager::Instance()) resources->Init();
     };
-    s.hasInternet = [] { return platform::Reachability::IsReachable(); };
+    s.hasInternet = [] { return UtilitesTask::IsHasInternet(); };
 
     GameController::StartSteps& g = GameController::GetStartSteps();
     g.hideSplash = [] {

@@ -1,6 +1,8 @@
 #include "data/SpawnConfig.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "data/ConfigHelper.h"
 
@@ -29,10 +31,24 @@ std::vector<std::string> CodesAboveZero(const OrderedMap<std::string, int>& unit
     return codes;
 }
 
+// Counts come from a downloaded document: summed wide and kept within an int.
+int ClampToInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int SumOf(const OrderedMap<std::string, int>& units) {
-    int total = 0;
+    int64_t total = 0;
     for (const auto& entry : units) total += entry.second;
-    return total;
+    return ClampToInt(total);
+}
+
+// A turn sends each unit one by one, so a count beyond any real battle would only exhaust memory.
+constexpr int kMaxUnitsOfAKindPerTurn = 10000;
+
+bool CountsInRange(const OrderedMap<std::string, int>& units) {
+    return std::all_of(units.begin(), units.end(),
+                       [](const auto& entry) { return entry.second <= kMaxUnitsOfAKindPerTurn; });
 }
 }  // namespace
 
@@ -40,7 +56,11 @@ std::vector<std::string> UnitTurnFixedTimeCfg::GetListUnit() const { return Code
 
 int UnitTurnFixedTimeCfg::GetUnitCount() const { return SumOf(listUnit); }
 
-bool UnitWaveFixedTimeCfg::Validate() const { return NumberedFromOne(listTurn, ConfigHelper::TURN_PREFIX); }
+bool UnitWaveFixedTimeCfg::Validate() const {
+    if (!NumberedFromOne(listTurn, ConfigHelper::TURN_PREFIX)) return false;
+    return std::all_of(listTurn.begin(), listTurn.end(),
+                       [](const auto& entry) { return CountsInRange(entry.second.listUnit); });
+}
 
 std::vector<std::string> UnitWaveFixedTimeCfg::GetListUnitName() const {
     std::vector<std::string> codes;
@@ -55,9 +75,9 @@ float UnitWaveFixedTimeCfg::GetSpawnDuration() const {
 }
 
 int UnitWaveFixedTimeCfg::GetUnitCount() const {
-    int total = 0;
+    int64_t total = 0;
     for (const auto& entry : listTurn) total += entry.second.GetUnitCount();
-    return total;
+    return ClampToInt(total);
 }
 
 bool SpawnFixedTimeCfg::Validate() const {
@@ -95,9 +115,9 @@ std::vector<std::string> UnitWaveActiveCfg::GetListUnit() const {
 }
 
 int UnitWaveActiveCfg::GetTotalUnit() const {
-    int total = 0;
+    int64_t total = 0;
     for (const auto& entry : listUnitTurn) total += entry.second.GetTotalUnit();
-    return total;
+    return ClampToInt(total);
 }
 
 std::vector<std::string> SpawnActiveCfg::GetListUnit() const {
@@ -107,7 +127,7 @@ std::vector<std::string> SpawnActiveCfg::GetListUnit() const {
 }
 
 int SpawnActiveCfg::GetTotalUnit() const {
-    int total = 0;
+    int64_t total = 0;
     for (const auto& entry : listUnitWave) total += entry.second.GetTotalUnit();
-    return total;
+    return ClampToInt(total);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "foundation/SmoothChange.h"
 
 using engine::Routine;
 using engine::RoutineHandle;
@@ -12,80 +13,23 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
-
-double GameNow() { return engine::Engine::Current().GetTime().gameTime; }
-int64_t WallNow() { return engine::Engine::Current().WallTicks(); }
-
-float LerpValue(float a, float b, float t) { return a + (b - a) * t; }
-Vec3 LerpValue(Vec3 a, Vec3 b, float t) {
-    return {LerpValue(a.x, b.x, t), LerpValue(a.y, b.y, t), LerpValue(a.z, b.z, t)};
-}
-int LerpValue(int a, int b, float t) {
-    return static_cast<int>(t * (static_cast<float>(b) - static_cast<float>(a)) + static_cast<float>(a));
-}
-int64_t LerpValue(int64_t a, int64_t b, float t) {
-    if (a == b) return a;  // no trip through single precision when nothing changes
-    return static_cast<int64_t>(t * (static_cast<float>(b) - static_cast<float>(a)) + static_cast<float>(a));
-}
+// The runner's whole-number change of 64 bits hands an unchanging value on as it is, without a
+// trip through single precision.
+int64_t LerpKeepingEqual(int64_t a, int64_t b, float t) { return a == b ? a : smooth::Lerp(a, b, t); }
 
 template <class V>
 Routine SmoothGame(std::function<void(V)> task, V from, V to, float duration, std::function<void()> complete) {
-    if (!task) throw std::invalid_argument("a smooth change needs a value task");
-    const double start = GameNow();
-    float p = duration > 0 ? static_cast<float>((GameNow() - start) / duration) : kInfinity;
-    task(LerpValue(from, to, std::clamp(p, 0.f, 1.f)));
-    while (true) {
-        auto wait = engine::EndOfFrame();
-        co_await wait;
-        if (p > 1) {
-            task(to);
-            if (complete) complete();
-            co_return;
-        }
-        p = duration > 0 ? static_cast<float>((GameNow() - start) / duration) : kInfinity;
-        task(LerpValue(from, to, std::clamp(p, 0.f, 1.f)));
-    }
+    return smooth::InGameTime<V>(std::move(task), from, to, duration, std::move(complete), &smooth::Lerp);
 }
 
 template <class V>
 Routine SmoothReal(std::function<void(V)> task, V from, V to, float duration, std::function<void()> complete) {
-    if (!task) throw std::invalid_argument("a smooth change needs a value task");
-    const int64_t start = WallNow();
-    auto fraction = [start, duration] {
-        if (duration <= 0) return kInfinity;
-        return static_cast<float>(WallNow() - start) / (duration * 10'000'000.f);
-    };
-    float p = fraction();
-    task(LerpValue(from, to, std::clamp(p, 0.f, 1.f)));
-    while (true) {
-        auto wait = engine::WaitRealSeconds(0.01);
-        co_await wait;
-        if (p > 1) {
-            task(to);
-            if (complete) complete();
-            co_return;
-        }
-        p = fraction();
-        task(LerpValue(from, to, std::clamp(p, 0.f, 1.f)));
-    }
+    return smooth::InRealTime<V>(std::move(task), from, to, duration, std::move(complete), &smooth::Lerp);
 }
 
 template <bool Real>
 Routine EachSecond(std::function<void()> task, int times, double period) {
-    int counter = 0;
-    while (true) {
-        if (task) task();
-        ++counter;
-        if (times != 0 && (counter >= times || times < 0)) co_return;
-        if constexpr (Real) {
-            auto wait = engine::WaitRealSeconds(period);
-            co_await wait;
-        } else {
-            auto wait = engine::WaitSeconds(period);
-            co_await wait;
-        }
-    }
+    return smooth::Repeat<Real>(std::move(task), times, period);
 }
 
 }  // namespace
@@ -135,7 +79,7 @@ Routine CoroutineUtil::SmoothChangeTaskRealTime(ValueTask<int> task, int from, i
 }
 Routine CoroutineUtil::SmoothChangeTaskRealTime(ValueTask<int64_t> task, int64_t from, int64_t to, float duration,
                                                 Task complete) {
-    return SmoothReal<int64_t>(std::move(task), from, to, duration, std::move(complete));
+    return smooth::InRealTime<int64_t>(std::move(task), from, to, duration, std::move(complete), &LerpKeepingEqual);
 }
 Routine CoroutineUtil::SmoothChangeTaskRealTime(ValueTask<Vec3> task, Vec3 from, Vec3 to, float duration,
                                                 Task complete) {

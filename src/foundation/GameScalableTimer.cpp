@@ -1,5 +1,9 @@
 #include "foundation/GameScalableTimer.h"
 
+#include <cmath>
+
+#include "data/DateTime.h"
+#include "data/GameUtil.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -75,3 +79,46 @@ bool GameTimer::IsRuning() const { return static_cast<float>(Now().gameTime) < e
 void RealTimer::StartTimer() { value = static_cast<float>(Now().realTime); }
 
 float RealTimer::GetValue() const { return static_cast<float>(Now().realTime) - value; }
+
+namespace {
+int64_t ClockTicks() { return GameUtil::GetCurrentTime().Ticks(); }
+}  // namespace
+
+RealTimeValue::RealTimeValue(float v, float s, float max)
+    : value(v), speed(s), maxValue(max), timeStamp(ClockTicks()) {}
+
+float RealTimeValue::GetValue() {
+    if (isMax) return maxValue;
+    const double seconds = static_cast<double>(ClockTicks() - timeStamp) / DateTime::kTicksPerSecond;
+    const float v = value + speed * static_cast<float>(seconds);
+    if (v <= maxValue) return v;
+    value = maxValue;
+    timeStamp = ClockTicks();
+    isMax = true;
+    return maxValue;
+}
+
+int RealTimeValue::GetFloorInt() {
+    const float v = std::floor(GetValue());
+    // 2^31 is exact in a float and is the first value that does not fit.
+    if (v >= 2147483648.f) return std::numeric_limits<int>::max();
+    if (v < -2147483648.f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+float RealTimeValue::GetOddPart() {
+    const float v = GetValue();
+    return v - std::floor(v);
+}
+
+void RealTimeValue::SetValue(float v) {
+    value = v;
+    isMax = false;
+    timeStamp = ClockTicks();
+}
+
+void RealTimeValue::SetSpeed(float s) {
+    value = GetValue();
+    timeStamp = ClockTicks();
+    speed = s;
+}

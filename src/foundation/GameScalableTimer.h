@@ -56,3 +56,31 @@ public:
     float GetValue() const;
     void Reset() { StartTimer(); }
 };
+
+// A meter that grows with the game's server-corrected clock at speed units a second, up to a cap;
+// once it reaches the cap it stays there until it is set again.
+class RealTimeValue {
+public:
+    float value = 0;
+    float speed = 0;
+    float maxValue = 0;
+    int64_t timeStamp = 0;  // ticks at which value was last fixed
+    bool isMax = false;
+
+    RealTimeValue() = default;
+    RealTimeValue(float value, float speed, float maxValue);
+
+    float GetValue();
+    int GetFloorInt();
+    float GetOddPart();
+    void SetValue(float v);
+    // A new cap; the meter grows on from where it was fixed.
+    void SetMax(float max) {
+        maxValue = max;
+        isMax = false;
+    }
+    void SetSpeed(float s);
+    // One unit every so many seconds.
+    void SetInterval(float second) { SetSpeed(1 / second); }
+    void Reduce(int n) { SetValue(GetValue() - static_cast<float>(n)); }
+};

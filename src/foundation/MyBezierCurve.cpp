@@ -1,6 +1,7 @@
 #include "foundation/MyBezierCurve.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -27,7 +28,10 @@ engine::Routine MyBezierCurve::Move(engine::Ref<MyBezierCurve> self, bool eased,
     };
     while (true) {
         MyBezierCurve& curve = *self;
-        p = static_cast<float>((engine::Engine::Current().GetTime().gameTime - start) / curve.Duration);
+        // A move of no length is over at once, rather than standing at 0 / 0 while time stands still.
+        p = curve.Duration > 0
+                ? static_cast<float>((engine::Engine::Current().GetTime().gameTime - start) / curve.Duration)
+                : std::numeric_limits<float>::infinity();
         const float e = std::clamp(eased ? curve.GetCurrentValue(p) : p, 0.f, 1.f);
         place(curve.StartPoint + (curve.EndPoint - curve.StartPoint) * e);
         auto wait = engine::EndOfFrame();

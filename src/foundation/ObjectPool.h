@@ -77,7 +77,7 @@ public:
         }
         ob->OnBackToPool();
         pool.push_back(ref);
-        ob->Owner().SetParent(poolHolder.Get());
+        ob->Owner().SetParent(poolHolder.Get(), true);  // what is still fading out stays where it was
     }
 
     void RecallAll() {

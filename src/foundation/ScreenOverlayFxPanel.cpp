@@ -44,6 +44,7 @@ bool PrepareTarget(UNLOCKFX_TYPE type, engine::SceneObject& target) {
 // ---- TouchFx
 
 void TouchFx::Show() {
+    if (auto* sparks = particle.Get()) sparks->Restart();
     FireShow(Owner());
     StartRoutine(ReturnAfter(kFxLife));
 }
@@ -196,7 +197,12 @@ void ScreenOverlayFxPanel::PlayUnlockFx(UNLOCKFX_TYPE type, engine::SceneObject&
                                         const std::string& fxSpriteName, Callback onChangeAction) {
     UnlockFx* fx = unlockFxPool.GetObject(&Owner());
     if (!fx) return;
-    fx->Show(type, target, parent, fxSpriteName, std::move(onChangeAction));
+    // Only a sprite the catalogue knows replaces the template's own picture.
+    std::string sprite;
+    if (auto catalogue = ResourceManager::Instance();
+        singleton::Exists(catalogue) && catalogue->GetSprite(fxSpriteName))
+        sprite = ResourceManager::SpriteName(fxSpriteName);
+    fx->Show(type, target, parent, sprite, std::move(onChangeAction));
     fx->Owner().SetLocalScale({sizeAdjust, sizeAdjust});
     GameUtilSound::PlaySound("Unlock");
 }

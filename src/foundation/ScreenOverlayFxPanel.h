@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/QueueTasks.h"
@@ -18,7 +19,8 @@
 enum class UNLOCKFX_TYPE : uint8_t { TARGET_APPEAR = 0, TARGET_DISAPPEAR = 1 };
 BOOST_DESCRIBE_ENUM(UNLOCKFX_TYPE, TARGET_APPEAR, TARGET_DISAPPEAR)
 
-// One ripple: plays its "Show" animation and goes back to its pool half a second later.
+// One ripple: restarts its sparks, plays its "Show" animation and goes back to its pool half a
+// second later.
 class TouchFx : public engine::Component, public ObjectPoolBehavior<TouchFx> {
 public:
     void Show();
@@ -26,8 +28,12 @@ public:
     void OnGetOutOfPool() override;
     void OnBackToPool() override;
 
-    static void Describe(engine::Fields<TouchFx>& f) { f.Add("ring", &TouchFx::ring); }
+    static void Describe(engine::Fields<TouchFx>& f) {
+        f.Add("particle", &TouchFx::particle);
+        f.Add("ring", &TouchFx::ring);
+    }
 
+    engine::Ref<engine::ParticleSystem> particle;  // optional
     engine::Ref<engine::SceneObject> ring;
 
 private:

@@ -15,23 +15,6 @@
 
 namespace {
 
-template <class Row>
-att_rows::RowParts PartsOf(Row& row) {
-    return {row.attName.Get(),   row.curValueTx.Get(), row.nextValueTx.Get(),
-            row.nextGroup.Get(), row.maxGroup.Get(),   row.upgradeBt.Get()};
-}
-
-template <class Row>
-void WireUpgrade(Row& row) {
-    if (ResourceButton* bt = row.upgradeBt.Get()) bt->onBtClick.Add(row, [&row] { row.OnUpgradeBtClick(); });
-}
-
-// Common and vehicle rows: the button's own face takes the currency's colour.
-void SetButtonFace(ResourceButton* bt) {
-    if (!bt) return;
-    if (const char* face = att_rows::FaceSprite(bt->type)) bt->enableBtSprite = ResourceManager::SpriteName(face);
-}
-
 // The pulse plays only on the upgrade screen, after the spend call has returned.
 UpgradeScreen* ShownUpgradeScreen() {
     auto screen = UpgradeScreen::Instance();
@@ -40,21 +23,35 @@ UpgradeScreen* ShownUpgradeScreen() {
 
 }  // namespace
 
-// ---- CommonAttButton
+// ---- AttButtonRow
 
-void CommonAttButton::Init() {
+void AttButtonRow::Init() {
     SimpleListItem::Init();
-    WireUpgrade(*this);
+    if (ResourceButton* bt = upgradeBt.Get()) bt->onBtClick.Add(*this, [this] { OnUpgradeBtClick(); });
 }
+
+void AttButtonRow::ShowValues(ATTRIBUTE att, float curValue, float nextValue, bool isMax, int64_t upgradePrice) {
+    att_rows::SetRowAlpha(*this, 1);
+    att_rows::FillValues(
+        {attName.Get(), curValueTx.Get(), nextValueTx.Get(), nextGroup.Get(), maxGroup.Get(), upgradeBt.Get()}, att,
+        curValue, nextValue, isMax);
+    SetFace();
+    if (ResourceButton* bt = upgradeBt.Get()) bt->SetPice(upgradePrice, false);
+}
+
+void AttButtonRow::SetFace() {
+    ResourceButton* bt = upgradeBt.Get();
+    if (!bt) return;
+    if (const char* face = att_rows::FaceSprite(bt->type)) bt->enableBtSprite = ResourceManager::SpriteName(face);
+}
+
+// ---- CommonAttButton
 
 void CommonAttButton::SetData(const std::any& element) {
     const auto* given = std::any_cast<CommonAttButtonData>(&element);
     if (!given) return;
     data = *given;
-    att_rows::SetRowAlpha(*this, 1);
-    att_rows::FillValues(PartsOf(*this), data.att, data.curValue, data.nextValue, data.isMax);
-    SetButtonFace(upgradeBt.Get());
-    if (ResourceButton* bt = upgradeBt.Get()) bt->SetPice(data.upgradePrice, false);
+    ShowValues(data.att, data.curValue, data.nextValue, data.isMax, data.upgradePrice);
 }
 
 void CommonAttButton::OnUpgradeBtClick() {
@@ -70,19 +67,11 @@ void CommonAttButton::OnUpgradeBtClick() {
 
 // ---- VehicleAttButton
 
-void VehicleAttButton::Init() {
-    SimpleListItem::Init();
-    WireUpgrade(*this);
-}
-
 void VehicleAttButton::SetData(const std::any& element) {
     const auto* given = std::any_cast<VehicleAttButtonData>(&element);
     if (!given) return;
     data = *given;
-    att_rows::SetRowAlpha(*this, 1);
-    att_rows::FillValues(PartsOf(*this), data.att, data.curValue, data.nextValue, data.isMax);
-    SetButtonFace(upgradeBt.Get());
-    if (ResourceButton* bt = upgradeBt.Get()) bt->SetPice(data.upgradePrice, false);
+    ShowValues(data.att, data.curValue, data.nextValue, data.isMax, data.upgradePrice);
 }
 
 void VehicleAttButton::OnUpgradeBtClick() {
@@ -116,11 +105,6 @@ float EquipmentAttButton::GroupHeight(int lines) {
     }
 }
 
-void EquipmentAttButton::Init() {
-    SimpleListItem::Init();
-    WireUpgrade(*this);
-}
-
 void EquipmentAttButton::SetData(const std::any& element) {
     if (const auto* spacer = std::any_cast<std::optional<EquipmentAttButtonData>>(&element))
         data = *spacer;
@@ -141,12 +125,13 @@ void EquipmentAttButton::SetData(const std::any& element) {
             SetEquipmentGroupSize();
         }
     }
-    att_rows::SetRowAlpha(*this, 1);
-    att_rows::FillValues(PartsOf(*this), data->att, data->curValue, data->nextValue, data->isMax);
+    ShowValues(data->att, data->curValue, data->nextValue, data->isMax, data->upgradePrice);
+    if (engine::SceneObject* overlay = disableGroup.Get()) overlay->SetActive(data->isDeaded);
+}
+
+void EquipmentAttButton::SetFace() {
     if (ResourceButton* bt = upgradeBt.Get(); bt && upgradeImg)
         if (const char* face = att_rows::FaceSprite(bt->type)) WidgetServices::SetSprite(*upgradeImg, face);
-    if (ResourceButton* bt = upgradeBt.Get()) bt->SetPice(data->upgradePrice, false);
-    if (engine::SceneObject* overlay = disableGroup.Get()) overlay->SetActive(data->isDeaded);
 }
 
 void EquipmentAttButton::SetEquipmentGroupSize() {

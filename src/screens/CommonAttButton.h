@@ -4,34 +4,15 @@
 // screen it pays gold for a permanent level; on the battle screen coins for a level of this battle.
 #include <any>
 
-#include "engine/core/Fields.h"
-#include "engine/core/Object.h"
-#include "engine/ui/Label.h"
-#include "foundation/ResourceButton.h"
-#include "foundation/SimpleList.h"
 #include "rules/AttButtonData.h"
+#include "screens/AttButtonRow.h"
 
-class CommonAttButton : public SimpleListItem {
+class CommonAttButton : public AttButtonRow {
 public:
-    void Init() override;
     void SetData(const std::any& data) override;
-    void OnUpgradeBtClick();
+    void OnUpgradeBtClick() override;
 
-    static void Describe(engine::Fields<CommonAttButton>& f) {
-        f.Inherit<SimpleListItem>();
-        f.Add("attName", &CommonAttButton::attName);
-        f.Add("curValueTx", &CommonAttButton::curValueTx);
-        f.Add("nextValueTx", &CommonAttButton::nextValueTx);
-        f.Add("nextGroup", &CommonAttButton::nextGroup);
-        f.Add("maxGroup", &CommonAttButton::maxGroup);
-        f.Add("upgradeBt", &CommonAttButton::upgradeBt);
-    }
+    static void Describe(engine::Fields<CommonAttButton>& f) { f.Inherit<AttButtonRow>(); }
 
-    engine::Ref<engine::Label> attName;
-    engine::Ref<engine::Label> curValueTx;
-    engine::Ref<engine::Label> nextValueTx;
-    engine::Ref<engine::SceneObject> nextGroup;
-    engine::Ref<engine::SceneObject> maxGroup;
-    engine::Ref<ResourceButton> upgradeBt;
     CommonAttButtonData data;
 };

@@ -4,6 +4,8 @@
 #include "data/DataManager.h"
 #include "data/IOUtilities.h"
 #include "data/Localization.h"
+#include "engine/core/SceneObject.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/UIManager.h"
 #include "rules/GamePlayUtil.h"
 #include "screens/GameOverPopup.h"
@@ -13,6 +15,9 @@
 #include "screens/VideoAdsConfirmPopup.h"
 
 void FlowSample::OnStart() {
+    // Reward chips and price buttons name their currency icons through the sprite catalogue.
+    if (!ResourceManager::Instance()) engine::SceneObject::Create("Catalogue").AddComponent<ResourceManager>();
+    if (auto catalogue = ResourceManager::Instance(); catalogue && !catalogue->IsInited()) catalogue->Init();
     if (auto loc = Localization::Instance()) loc->Init();
     ConfigHelper::SetConfig(IOUtilities::LoadFromJsonAssets<GameConfig>("Configs/GameConfig", GameConfig{}));
     if (auto manager = UIManager::Instance()) manager->Init();

@@ -9,7 +9,22 @@ void OverlapSplashPopup::OnSingletonCreate() {
     InitBar();
 }
 
-void OverlapSplashPopup::OnStart() { StartRoutine(LoadMainScene()); }
+void OverlapSplashPopup::OnStart() {
+    StartRoutine(LoadMainScene());
+    StartRoutine(StepAsideForMainSplash());
+}
+
+// The main splash shows the boot's progress, takes the boot's popups and leaves when the game is
+// ready. This one takes no touches, so it must not stay over the game for the rest of its seven
+// seconds: it steps aside as soon as the main splash shows.
+engine::Routine OverlapSplashPopup::StepAsideForMainSplash() {
+    auto shown = engine::Until([] {
+        auto splash = SplashPopup::Instance();
+        return singleton::Exists(splash) && splash->IsShow();
+    });
+    co_await shown;
+    SetState(false, false);
+}
 
 engine::Routine OverlapSplashPopup::LoadMainScene() {
     engine::Engine& e = engine::Engine::Current();

@@ -1,7 +1,7 @@
 #pragma once
-// The splash of the first scene. It shows at once, has the main scene loaded beside it, and after
-// seven seconds of game time unloads its own scene, by which time the main splash covers the
-// screen. It does not wait for the load to finish before counting.
+// The splash of the first scene. It shows at once, has the main scene loaded beside it, steps
+// aside when the main splash shows, and after seven seconds of game time unloads its own scene.
+// It does not wait for the load to finish before counting.
 #include "foundation/PopupSingleton.h"
 #include "screens/SplashPopup.h"
 
@@ -25,4 +25,5 @@ protected:
 
 private:
     engine::Routine LoadMainScene();
+    engine::Routine StepAsideForMainSplash();
 };

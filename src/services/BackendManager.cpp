@@ -75,6 +75,26 @@ DateTime BackendManager::FromUnixMs(int64_t ms) {
 
 void BackendManager::OnError(const BackendError& error) { Log::Warning("{}", FullText(error)); }
 
+template <class Send, class OnDone, class OnFail>
+void BackendManager::Request(Send send, OnDone onDone, OnFail onFail) {
+    Ref<BackendManager> self(this);
+    auto fail = [self, onFail](const BackendError& error) {
+        if (BackendManager* manager = self.Get()) onFail(*manager, error);
+    };
+    platform::BackendClient* client = Client();
+    if (!client) return fail(NoClient());
+    auto done = [self, onDone](const auto&... answer) {
+        if (BackendManager* manager = self.Get()) onDone(*manager, answer...);
+    };
+    send(*client, done, fail);
+}
+
+template <class Send, class OnDone>
+void BackendManager::Request(Send send, OnDone onDone) {
+    Request(std::move(send), std::move(onDone),
+            [](BackendManager& manager, const BackendError& error) { manager.OnError(error); });
+}
+
 // ---- logins and account
 
 void BackendManager::Login(LOGIN_TYPE type, std::function<void(bool)> onBackendLoginSuccess,
@@ -84,67 +104,52 @@ void BackendManager::Login(LOGIN_TYPE type, std::function<void(bool)> onBackendL
     onLoginError = std::move(onError);
     if (type == LOGIN_TYPE::SOCIAL) return;  // no social sign-in on this platform: nothing answers
 
-    Ref<BackendManager> self(this);
-    auto done = [self](const platform::BackendLogin& login) {
-        if (!self) return;
-        Log::Info("Successful login/account create");
-        if (self->onLoginSuccess) self->onLoginSuccess(login.newlyCreated);
-    };
-    auto fail = [self](const BackendError& error) {
-        if (!self) return;
-        Log::Info("Backend login error: {}", error.name);
-        if (self->onLoginError)
-            self->onLoginError(error.code == kInvalidEmailOrPassword ? BACKEND_ERROR::WRONG_PASS
-                                                                     : BACKEND_ERROR::COMMON);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-
-    const BackendSetup& setup = Setup();
-    if (type == LOGIN_TYPE::EMAIL) {
-        const std::string email =
-            platform::Preferences::Open(platform::Folders::Current()).GetString(Common::PLAYER_PREFER_EMAIL);
-        const std::string password = setup.readPassword ? setup.readPassword() : std::string();
-        client->LoginWithEmail(email, password, true, done, fail);
-    } else {
-        client->LoginWithCustomId(setup.deviceId, true, done, fail);
-    }
+    Request(
+        [type](platform::BackendClient& client, auto done, auto fail) {
+            const BackendSetup& setup = Setup();
+            if (type == LOGIN_TYPE::EMAIL) {
+                const std::string email =
+                    platform::Preferences::Open(platform::Folders::Current()).GetString(Common::PLAYER_PREFER_EMAIL);
+                const std::string password = setup.readPassword ? setup.readPassword() : std::string();
+                client.LoginWithEmail(email, password, true, done, fail);
+            } else {
+                client.LoginWithCustomId(setup.deviceId, true, done, fail);
+            }
+        },
+        [](BackendManager& manager, const platform::BackendLogin& login) {
+            Log::Info("Successful login/account create");
+            if (manager.onLoginSuccess) manager.onLoginSuccess(login.newlyCreated);
+        },
+        [](BackendManager& manager, const BackendError& error) {
+            Log::Info("Backend login error: {}", error.name);
+            if (manager.onLoginError)
+                manager.onLoginError(error.code == kInvalidEmailOrPassword ? BACKEND_ERROR::WRONG_PASS
+                                                                           : BACKEND_ERROR::COMMON);
+        });
 }
 
 void BackendManager::GetServerTime(std::function<void(DateTime)> onDone, Callback onFail) {
     onGetTimeDone = std::move(onDone);
     onGetTimeFail = std::move(onFail);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError&) {
-        if (self && self->onGetTimeFail) self->onGetTimeFail();
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->GetServerTime(
-        [self](const int64_t& ms) {
-            if (self && self->onGetTimeDone) self->onGetTimeDone(FromUnixMs(ms));
-        },
-        fail);
+    Request([](platform::BackendClient& client, auto done, auto fail) { client.GetServerTime(done, fail); },
+            [](BackendManager& manager, const int64_t& ms) {
+                if (manager.onGetTimeDone) manager.onGetTimeDone(FromUnixMs(ms));
+            },
+            [](BackendManager& manager, const BackendError&) {
+                if (manager.onGetTimeFail) manager.onGetTimeFail();
+            });
 }
 
 void BackendManager::GetAccountInfo() {
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (self) self->OnError(error);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->GetAccountInfo(
-        [self](const platform::BackendAccount& account) {
-            if (!self) return;
-            self->accountInfo = account;
-            const BackendSetup& setup = Setup();
-            platform::Preferences preferences = platform::Preferences::Open(platform::Folders::Current());
-            preferences.SetString(Common::PLAYER_PREFER_BACKEND_ID, account.accountId);
-            preferences.Save();
-            if (setup.onAccountInfo) setup.onAccountInfo(account);
-        },
-        fail);
+    Request([](platform::BackendClient& client, auto done, auto fail) { client.GetAccountInfo(done, fail); },
+            [](BackendManager& manager, const platform::BackendAccount& account) {
+                manager.accountInfo = account;
+                const BackendSetup& setup = Setup();
+                platform::Preferences preferences = platform::Preferences::Open(platform::Folders::Current());
+                preferences.SetString(Common::PLAYER_PREFER_BACKEND_ID, account.accountId);
+                preferences.Save();
+                if (setup.onAccountInfo) setup.onAccountInfo(account);
+            });
 }
 
 std::optional<std::string> BackendManager::GetPlayerEmail() const {
@@ -160,20 +165,13 @@ void BackendManager::GetUserData(const std::vector<std::string>& keys,
                                  std::function<void(UserData, UserExtraData)> onSuccess, Callback onFail) {
     onGetUserDataSuccess = std::move(onSuccess);
     onGetUserDataFail_ = std::move(onFail);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (!self) return;
-        self->OnError(error);
-        if (self->onGetUserDataFail_) self->onGetUserDataFail_();
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->GetUserData(
-        keys,
-        [self](const platform::BackendRecords& records) {
-            if (self) self->OnGetUserDataResult(records);
-        },
-        fail);
+    Request(
+        [&keys](platform::BackendClient& client, auto done, auto fail) { client.GetUserData(keys, done, fail); },
+        [](BackendManager& manager, const platform::BackendRecords& records) { manager.OnGetUserDataResult(records); },
+        [](BackendManager& manager, const BackendError& error) {
+            manager.OnError(error);
+            if (manager.onGetUserDataFail_) manager.onGetUserDataFail_();
+        });
 }
 
 void BackendManager::OnGetUserDataResult(const platform::BackendRecords& records) {
@@ -207,42 +205,27 @@ void BackendManager::OnGetUserDataResult(const platform::BackendRecords& records
 
 void BackendManager::SaveUserData(const std::map<std::string, std::string>& datas, Callback onSuccess) {
     onPushUserDataSuccess = std::move(onSuccess);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (self) self->OnError(error);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->UpdateUserData(
-        datas, true,
-        [self] {
-            if (!self) return;
-            Log::Info("Successful user data send!");
-            if (self->onPushUserDataSuccess) self->onPushUserDataSuccess();
-        },
-        fail);
+    Request([&datas](platform::BackendClient& client, auto done,
+                     auto fail) { client.UpdateUserData(datas, true, done, fail); },
+            [](BackendManager& manager) {
+                Log::Info("Successful user data send!");
+                if (manager.onPushUserDataSuccess) manager.onPushUserDataSuccess();
+            });
 }
 
 void BackendManager::GetTitleData(const std::vector<std::string>& keys,
                                   std::function<void(std::map<std::string, std::string>)> onSuccess, Callback onFail) {
     onGetTitleDataSuccess = std::move(onSuccess);
     onGetTitleDataFail_ = std::move(onFail);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (!self) return;
-        self->OnError(error);
-        if (self->onGetTitleDataFail_) self->onGetTitleDataFail_();
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->GetTitleData(
-        keys,
-        [self](const platform::TitleData& data) {
-            if (!self) return;
-            Log::Info("OnGetTitleDataSuccess");
-            if (self->onGetTitleDataSuccess) self->onGetTitleDataSuccess(data);
-        },
-        fail);
+    Request([&keys](platform::BackendClient& client, auto done, auto fail) { client.GetTitleData(keys, done, fail); },
+            [](BackendManager& manager, const platform::TitleData& data) {
+                Log::Info("OnGetTitleDataSuccess");
+                if (manager.onGetTitleDataSuccess) manager.onGetTitleDataSuccess(data);
+            },
+            [](BackendManager& manager, const BackendError& error) {
+                manager.OnError(error);
+                if (manager.onGetTitleDataFail_) manager.onGetTitleDataFail_();
+            });
 }
 
 // ---- e-mail account
@@ -268,18 +251,12 @@ void BackendManager::LoginEmail(const std::string& email, const std::string& pas
     onEmailSuccess = std::move(onSuccess);
     onEmailError = std::move(onError);
     const int serial = ++emailSerial_;
-    Ref<BackendManager> self(this);
-    auto fail = [self, serial](const BackendError& error) {
-        if (self) self->OnEmailAnswered(serial, &error);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->LoginWithEmail(
-        email, password, false,
-        [self, serial](const platform::BackendLogin&) {
-            if (self) self->OnEmailAnswered(serial, nullptr);
+    Request(
+        [&](platform::BackendClient& client, auto done, auto fail) {
+            client.LoginWithEmail(email, password, false, done, fail);
         },
-        fail);
+        [serial](BackendManager& manager, const platform::BackendLogin&) { manager.OnEmailAnswered(serial, nullptr); },
+        [serial](BackendManager& manager, const BackendError& error) { manager.OnEmailAnswered(serial, &error); });
 }
 
 void BackendManager::AddEmail(const std::string& email, const std::string& password, Callback onSuccess,
@@ -287,53 +264,36 @@ void BackendManager::AddEmail(const std::string& email, const std::string& passw
     onEmailSuccess = std::move(onSuccess);
     onEmailError = std::move(onError);
     const int serial = ++emailSerial_;
-    Ref<BackendManager> self(this);
-    auto fail = [self, serial](const BackendError& error) {
-        if (self) self->OnEmailAnswered(serial, &error);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    const std::string username = Trim(DataManager::userData.profile.displayName);
-    client->AddUsernamePassword(
-        username, email, password,
-        [self, serial] {
-            if (self) self->OnEmailAnswered(serial, nullptr);
+    Request(
+        [&](platform::BackendClient& client, auto done, auto fail) {
+            const std::string username = Trim(DataManager::userData.profile.displayName);
+            client.AddUsernamePassword(username, email, password, done, fail);
         },
-        fail);
+        [serial](BackendManager& manager) { manager.OnEmailAnswered(serial, nullptr); },
+        [serial](BackendManager& manager, const BackendError& error) { manager.OnEmailAnswered(serial, &error); });
 }
 
 void BackendManager::EmailResetPassword(const std::string& email, Callback onSuccess) {
     onRecoveryAccountSuccess = std::move(onSuccess);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (self) self->OnError(error);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->SendAccountRecoveryEmail(
-        email, Setup().titleId,
-        [self] {
-            if (self && self->onRecoveryAccountSuccess) self->onRecoveryAccountSuccess();
-        },
-        fail);
+    Request([&email](platform::BackendClient& client, auto done,
+                     auto fail) { client.SendAccountRecoveryEmail(email, Setup().titleId, done, fail); },
+            [](BackendManager& manager) {
+                if (manager.onRecoveryAccountSuccess) manager.onRecoveryAccountSuccess();
+            });
 }
 
 void BackendManager::UpdateDisplayName(const std::string& displayName, Callback onComplete,
                                        std::function<void(int)> onError) {
     onUpdateDisplayNameSucess = std::move(onComplete);
     onUpdateDisplayNameError = std::move(onError);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (self && self->onUpdateDisplayNameError) self->onUpdateDisplayNameError(error.code);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->UpdateDisplayName(
-        displayName,
-        [self](const std::string&) {
-            if (self && self->onUpdateDisplayNameSucess) self->onUpdateDisplayNameSucess();
-        },
-        fail);
+    Request([&displayName](platform::BackendClient& client, auto done,
+                           auto fail) { client.UpdateDisplayName(displayName, done, fail); },
+            [](BackendManager& manager, const std::string&) {
+                if (manager.onUpdateDisplayNameSucess) manager.onUpdateDisplayNameSucess();
+            },
+            [](BackendManager& manager, const BackendError& error) {
+                if (manager.onUpdateDisplayNameError) manager.onUpdateDisplayNameError(error.code);
+            });
 }
 
 void BackendManager::AddErrorListener(std::function<void(int)> onError) {
@@ -344,23 +304,17 @@ void BackendManager::AddErrorListener(std::function<void(int)> onError) {
 
 void BackendManager::SendLeaderBoard(LEADER_BOARD leaderBoard, int value, Callback onComplete) {
     onPushLeaderBoardSuccess = std::move(onComplete);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (self) self->OnError(error);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    platform::BackendStatistic statistic;
-    statistic.name = StatisticName(leaderBoard);
-    statistic.value = value;
-    client->UpdatePlayerStatistics(
-        {statistic},
-        [self] {
-            if (!self) return;
-            if (self->onPushLeaderBoardSuccess) self->onPushLeaderBoardSuccess();
-            Log::Info("Successfull Update leaderboard");
+    Request(
+        [&](platform::BackendClient& client, auto done, auto fail) {
+            platform::BackendStatistic statistic;
+            statistic.name = StatisticName(leaderBoard);
+            statistic.value = value;
+            client.UpdatePlayerStatistics({statistic}, done, fail);
         },
-        fail);
+        [](BackendManager& manager) {
+            if (manager.onPushLeaderBoardSuccess) manager.onPushLeaderBoardSuccess();
+            Log::Info("Successfull Update leaderboard");
+        });
 }
 
 std::vector<LeaderBoardItemData> BackendManager::BuildRows(const platform::Leaderboard& board) const {
@@ -382,48 +336,38 @@ void BackendManager::GetLeaderBoard(LEADER_BOARD type,
                                     std::function<void(std::vector<LeaderBoardItemData>, int, DateTime)> onComplete,
                                     int ver) {
     onGetLeaderBoardSuccess = std::move(onComplete);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (self) self->OnError(error);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    platform::LeaderboardQuery query;
-    query.statistic = StatisticName(type);
-    query.startPosition = 0;
-    query.maxCount = 10;
-    if (ver != -1) query.version = ver;
-    query.profile = {true, false};
-    client->GetLeaderboard(
-        query,
-        [self](const platform::Leaderboard& board) {
-            if (!self || !self->onGetLeaderBoardSuccess) return;
-            const DateTime nextReset = board.nextResetMs ? FromUnixMs(*board.nextResetMs) : DateTime();
-            self->onGetLeaderBoardSuccess(self->BuildRows(board), board.version, nextReset);
+    Request(
+        [&](platform::BackendClient& client, auto done, auto fail) {
+            platform::LeaderboardQuery query;
+            query.statistic = StatisticName(type);
+            query.startPosition = 0;
+            query.maxCount = 10;
+            if (ver != -1) query.version = ver;
+            query.profile = {true, false};
+            client.GetLeaderboard(query, done, fail);
         },
-        fail);
+        [](BackendManager& manager, const platform::Leaderboard& board) {
+            if (!manager.onGetLeaderBoardSuccess) return;
+            const DateTime nextReset = board.nextResetMs ? FromUnixMs(*board.nextResetMs) : DateTime();
+            manager.onGetLeaderBoardSuccess(manager.BuildRows(board), board.version, nextReset);
+        });
 }
 
 void BackendManager::GetLeaderBoardAroundPlayer(LEADER_BOARD type,
                                                 std::function<void(std::vector<LeaderBoardItemData>)> onComplete) {
     onGetLeaderBoardAroundPlayerSuccess = std::move(onComplete);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (self) self->OnError(error);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    platform::LeaderboardQuery query;
-    query.statistic = StatisticName(type);
-    query.maxCount = 1;
-    query.profile = {true, false};
-    client->GetLeaderboardAroundPlayer(
-        query,
-        [self](const platform::Leaderboard& board) {
-            if (self && self->onGetLeaderBoardAroundPlayerSuccess)
-                self->onGetLeaderBoardAroundPlayerSuccess(self->BuildRows(board));
+    Request(
+        [type](platform::BackendClient& client, auto done, auto fail) {
+            platform::LeaderboardQuery query;
+            query.statistic = StatisticName(type);
+            query.maxCount = 1;
+            query.profile = {true, false};
+            client.GetLeaderboardAroundPlayer(query, done, fail);
         },
-        fail);
+        [](BackendManager& manager, const platform::Leaderboard& board) {
+            if (manager.onGetLeaderBoardAroundPlayerSuccess)
+                manager.onGetLeaderBoardAroundPlayerSuccess(manager.BuildRows(board));
+        });
 }
 
 // ---- account links
@@ -433,87 +377,60 @@ void BackendManager::LinkWithSocial(const std::string& socialAccessToken, Callba
     CurrentSocialAccesstoken = socialAccessToken;
     onSocialLinkSuccess = std::move(onSuccess);
     onSocialLinkFail = std::move(onFail);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (!self) return;
-        Log::Info("Link error code: {}", error.name);
-        Log::Info("Link social error: {}", error.message);
-        if (!self->onSocialLinkFail) return;
-        if (error.code == kAccountAlreadyLinked)
-            self->onSocialLinkFail(SOCIAL_LINK_ERROR::ALREADY_LINKED);
-        else if (error.code == kLinkedAccountAlreadyClaimed)
-            self->onSocialLinkFail(SOCIAL_LINK_ERROR::ALREADY_CLAIM);
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->LinkSocialAccount(
-        socialAccessToken, false,
-        [self] {
-            if (!self) return;
-            Log::Info("Link social successful");
-            if (self->onSocialLinkSuccess) self->onSocialLinkSuccess();
+    Request([&socialAccessToken](platform::BackendClient& client, auto done,
+                                 auto fail) { client.LinkSocialAccount(socialAccessToken, false, done, fail); },
+            [](BackendManager& manager) {
+                Log::Info("Link social successful");
+                if (manager.onSocialLinkSuccess) manager.onSocialLinkSuccess();
+            },
+            [](BackendManager& manager, const BackendError& error) {
+                Log::Info("Link error code: {}", error.name);
+                Log::Info("Link social error: {}", error.message);
+                if (!manager.onSocialLinkFail) return;
+                if (error.code == kAccountAlreadyLinked)
+                    manager.onSocialLinkFail(SOCIAL_LINK_ERROR::ALREADY_LINKED);
+                else if (error.code == kLinkedAccountAlreadyClaimed)
+                    manager.onSocialLinkFail(SOCIAL_LINK_ERROR::ALREADY_CLAIM);
+            });
+}
+
+template <class Send>
+void BackendManager::LinkRequest(Send send, Callback BackendManager::*onSuccess, Callback BackendManager::*onFail,
+                                 const char* doneText) {
+    Request(
+        std::move(send),
+        [onSuccess, doneText](BackendManager& manager) {
+            if (doneText) Log::Info("{}", doneText);
+            if (manager.*onSuccess) (manager.*onSuccess)();
         },
-        fail);
+        [onFail](BackendManager& manager, const BackendError& error) {
+            Log::Info("{}", error.name);
+            if (manager.*onFail) (manager.*onFail)();
+        });
 }
 
 void BackendManager::UnlinkSocial(Callback onSuccess, Callback onFail) {
     onSocialUnlinkSuccess = std::move(onSuccess);
     onSocialUnlinkFail = std::move(onFail);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (!self) return;
-        Log::Info("{}", error.name);
-        if (self->onSocialUnlinkFail) self->onSocialUnlinkFail();
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->UnlinkSocialAccount(
-        [self] {
-            if (self && self->onSocialUnlinkSuccess) self->onSocialUnlinkSuccess();
-        },
-        fail);
+    LinkRequest([](platform::BackendClient& client, auto done, auto fail) { client.UnlinkSocialAccount(done, fail); },
+                &BackendManager::onSocialUnlinkSuccess, &BackendManager::onSocialUnlinkFail, nullptr);
 }
 
 void BackendManager::LinkCustomID(Callback onSucess, Callback onFail) {
     onLinkCustonIDSuccess = std::move(onSucess);
     onLinkCustomIDFail = std::move(onFail);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (!self) return;
-        Log::Info("{}", error.name);
-        if (self->onLinkCustomIDFail) self->onLinkCustomIDFail();
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->LinkCustomId(
-        Setup().deviceId, false,
-        [self] {
-            if (!self) return;
-            Log::Info("OnLinkCustomIDSuccess");
-            if (self->onLinkCustonIDSuccess) self->onLinkCustonIDSuccess();
-        },
-        fail);
+    LinkRequest([](platform::BackendClient& client, auto done,
+                   auto fail) { client.LinkCustomId(Setup().deviceId, false, done, fail); },
+                &BackendManager::onLinkCustonIDSuccess, &BackendManager::onLinkCustomIDFail, "OnLinkCustomIDSuccess");
 }
 
 void BackendManager::UnlinkCustomID(Callback onSuccess, Callback onFail) {
     onUnlinkDeviceIDSuccess = std::move(onSuccess);
     onUnlinkDeviceIdFail = std::move(onFail);
-    Ref<BackendManager> self(this);
-    auto fail = [self](const BackendError& error) {
-        if (!self) return;
-        Log::Info("{}", error.name);
-        if (self->onUnlinkDeviceIdFail) self->onUnlinkDeviceIdFail();
-    };
-    platform::BackendClient* client = Client();
-    if (!client) return fail(NoClient());
-    client->UnlinkCustomId(
-        Setup().deviceId,
-        [self] {
-            if (!self) return;
-            Log::Info("OnUnlinkCustomIDSucess");
-            if (self->onUnlinkDeviceIDSuccess) self->onUnlinkDeviceIDSuccess();
-        },
-        fail);
+    LinkRequest([](platform::BackendClient& client, auto done,
+                   auto fail) { client.UnlinkCustomId(Setup().deviceId, done, fail); },
+                &BackendManager::onUnlinkDeviceIDSuccess, &BackendManager::onUnlinkDeviceIdFail,
+                "OnUnlinkCustomIDSucess");
 }
 
 void RegisterBackendComponents() {

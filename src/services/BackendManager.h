@@ -126,6 +126,18 @@ private:
     void OnEmailAnswered(int serial, const BackendError* error);
     std::vector<LeaderBoardItemData> BuildRows(const platform::Leaderboard& board) const;
     platform::BackendClient* Client();
+    // One request to the client: send(client, done, fail) makes the call, and its answers reach
+    // onDone(manager, answer) or onFail(manager, error) only while the manager lives. Without a
+    // client the failure is told at once. With no onFail the error is only logged.
+    template <class Send, class OnDone, class OnFail>
+    void Request(Send send, OnDone onDone, OnFail onFail);
+    template <class Send, class OnDone>
+    void Request(Send send, OnDone onDone);
+    // The account-link requests: the success is logged (when doneText is given) and told through
+    // the member onSuccess, the failure logged by its name and told through onFail.
+    template <class Send>
+    void LinkRequest(Send send, Callback BackendManager::*onSuccess, Callback BackendManager::*onFail,
+                     const char* doneText);
 
     Callback onGetUserDataFail_;
     Callback onGetTitleDataFail_;

@@ -147,6 +147,23 @@ TEST_F(AttackCycle, AnEnemyThatLosesItsTargetMidCycleHitsAgainFromTheNextCycle) 
     EXPECT_FLOAT_EQ(target->curHp, 980);
 }
 
+// Killed in the middle of its swing, a pooled enemy comes back with no swing under way: on its
+// next life it has to walk up to what it sees before it can hit it.
+TEST_F(AttackCycle, AnEnemyKilledMidSwingComesBackWithNoSwingUnderWay) {
+    const UnitInfo info = Info(UNIT_TEAM::ENEMY);
+    auto [enemy, target] = MakeDuel(*this, info);
+    Seconds(0.2f);
+    ASSERT_TRUE(enemy->isHoldAttack);
+    enemy->TakeDamage(nullptr, 1000, nullptr);
+    ASSERT_TRUE(enemy->isDead);
+    enemy->ApplyInfo(info, map, 2);
+    enemy->Owner().SetPosition(engine::Vec2{-3.5f, 0});  // in view, out of reach; its body cannot move
+    Seconds(2);
+    EXPECT_EQ(enemy->TargetUnit(), target);
+    EXPECT_FALSE(enemy->isAttacking);
+    EXPECT_FLOAT_EQ(target->curHp, 1000);
+}
+
 }  // namespace
 
 namespace {

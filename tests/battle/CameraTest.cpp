@@ -3,6 +3,7 @@
 
 #include "battle/AnchorUnit.h"
 #include "battle/CameraController.h"
+#include "battle/ParallaxLayer.h"
 #include "data/ConfigHelper.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Engine.h"
@@ -123,6 +124,44 @@ TEST_F(CameraFixture, AShakeEndsWithTheViewBackInPlace) {
     EXPECT_NE(view->Owner().LocalPosition(), Vec3{});
     for (int i = 0; i < 30; ++i) Step();
     EXPECT_EQ(view->Owner().LocalPosition(), Vec3{});
+}
+
+TEST_F(CameraFixture, TheViewStandsAheadByAShareOfItsWidthAtEveryZoom) {
+    camera->viewAhead = 0.2f;
+    Fit(1000, 2000, {0, 0, 1000, 2000});
+    for (float percent : {1.f, 0.8f}) {
+        camera->SetZoomPer(percent, false);
+        // The visible width is twice the size times the screen's width over its height.
+        EXPECT_NEAR(view->Owner().LocalPosition().x, 0.2f * 2 * view->size * 0.5f, 1e-4) << percent;
+    }
+    const Vec3 rest = view->Owner().LocalPosition();
+    camera->CameraShake(false);
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(view->Owner().LocalPosition(), rest);
+}
+
+// Makes a far layer from inside a frame's update, as the battle's map is made.
+struct LayerMaker : engine::Component {
+    engine::Ref<SceneObject> made;
+    void OnUpdate() override {
+        if (made) return;
+        SceneObject& layer = SceneObject::Create("Layer");
+        layer.SetLocalPosition(Vec3{-16, 0, 0});
+        layer.AddComponent<ParallaxLayer>().follow = 0.5f;
+        made = &layer;
+    }
+};
+
+TEST_F(CameraFixture, AFarLayerMadeMidFrameKeepsItsPlaceAgainstTheView) {
+    camera->viewAhead = 0.2f;
+    Fit(1000, 2000, {0, 0, 1000, 2000});
+    camera->SetZoomPer(1, false);
+    camera->SetFocusPos({10, 0});
+    auto& maker = SceneObject::Create("Maker").AddComponent<LayerMaker>();
+    for (int i = 0; i < 3; ++i) Step();
+    // Half the view's travel from where the template put it: once, not twice.
+    ASSERT_TRUE(maker.made);
+    EXPECT_NEAR(maker.made->Position().x, -16 + 0.5f * camera->ViewCentreX(), 1e-4);
 }
 
 TEST_F(CameraFixture, AnAnchorFollowsInEachOfItsForms) {

@@ -6,8 +6,10 @@
 
 #include "BattleFixture.h"
 #include "battle/DeadFx.h"
+#include "battle/MapMain.h"
 #include "battle/MoveBehaviors.h"
 #include "battle/UnitEnemy.h"
+#include "battle/UnitSpawnerFixedTime.h"
 #include "foundation/LbVector.h"
 
 namespace {
@@ -174,6 +176,25 @@ TEST_F(Enemies, ADeadEnemyGoesBackToItsPoolAndComesBackWhole) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// An enemy killed while walking comes back from its pool and is seen to walk, not to slide along
+// standing still.
+TEST_F(Enemies, AReusedEnemyShowsItsWalkFromItsFirstStep) {
+    ObjectPool<UnitEnemy> pool;
+    pool.InitPool("Enemy", &map->Owner());
+    UnitEnemy* enemy = pool.GetObject();
+    ASSERT_NE(enemy, nullptr);
+    for (int life = 0; life < 2; ++life) {
+        enemy->ApplyInfo(Info(UNIT_TEAM::ENEMY), map, 1);
+        EXPECT_EQ(enemy->Model()->state, MODEL_STATE::IDLE);
+        enemy->Move();
+        Steps(1);
+        ASSERT_TRUE(enemy->isMoving);
+        EXPECT_EQ(enemy->Model()->state, MODEL_STATE::MOVE) << "life " << life;
+        enemy->TakeDamage(nullptr, 1000, nullptr);
+        ASSERT_EQ(pool.GetObject(), enemy);
+    }
+}
+
 // Twenty enemies rush a heavy vehicle: they stand round it, none inside it or on top of another,
 // and they keep still while they attack, at every game speed.
 TEST_F(Enemies, ACrowdGathersRoundTheVehicleWithoutOverlapOrJitter) {
@@ -222,6 +243,72 @@ TEST_F(Enemies, ACrowdGathersRoundTheVehicleWithoutOverlapOrJitter) {
         map->listUnitEnemyOnMap.clear();
         holder.Destroy();
         Steps(1);
+    }
+}
+
+// The main road, keeping where it drops each kill's reward instead of showing it.
+struct RewardRecordingRoad : MapMain {
+    using MapBase::DropRewardFx;
+    void DropRewardFx(const RewardConfig& /*reward*/, engine::Vec3 dropPos) override { drops.push_back(dropPos); }
+    std::vector<engine::Vec3> drops;
+};
+
+// The enemy pools hang under the spawner, a screen ahead of the vehicle: a killed enemy is parked
+// there, but its death burst, its last damage number and its reward belong where it fell.
+TEST_F(Enemies, AKilledEnemyFallsWhereItStoodThoughItsPoolStandsAhead) {
+    GameConfig cfg;
+    UnitEnemyConfig enemyCfg;
+    enemyCfg.deadReward.gold = 5;
+    enemyCfg.deadReward.goldRate = 1;
+    cfg.gamePlayCfg.unitEnemyCfg.set("E_Test", enemyCfg);
+    ConfigHelper::SetConfig(std::move(cfg));
+
+    engine::SceneObject& roadObject = engine::SceneObject::Create("Road");
+    engine::SceneObject& spawnerObject = engine::SceneObject::Create("Spawner", &roadObject);
+    spawnerObject.SetPosition(engine::Vec2{40, 0});
+    engine::SceneObject& holder = engine::SceneObject::Create("PoolHolder", &spawnerObject);
+    auto& spawner = spawnerObject.AddComponent<UnitSpawnerFixedTime>();
+    spawner.poolHolder = &holder;
+    auto& road = roadObject.AddComponent<RewardRecordingRoad>();
+    road.enemySpawner = &spawner;
+
+    ObjectPool<UnitEnemy> pool;
+    pool.InitPool("Enemy", &holder);
+    UnitEnemy* enemy = pool.GetObject();
+    ASSERT_NE(enemy, nullptr);
+    engine::SceneObject& burst = engine::SceneObject::Create("DeadFx", &enemy->Owner());
+    burst.SetActive(false);
+    enemy->deadFx = &burst.AddComponent<DeadFx>();
+    enemy->Owner().SetParent(&roadObject);
+    enemy->Owner().SetPosition(engine::Vec2{5, -1});
+    enemy->ApplyInfo(Info(UNIT_TEAM::ENEMY, 50), map, 1);
+    road.AddToListOnMap(enemy, UNIT_TEAM::ENEMY);
+    enemy->OnDead.Add([&road](UnitBase* u) { road.OnUnitDead(u); });
+
+    UnitBase& ally = Make<UnitBase>("Ally", {2, -1}, Info(UNIT_TEAM::ALLIES));
+    enemy->TakeDamage(&ally, 60, nullptr);
+    ASSERT_TRUE(enemy->isDead);
+    EXPECT_EQ(enemy->Owner().Parent(), &holder);
+    EXPECT_NEAR(burst.Position().x, 5, 1e-4f) << "the death burst plays where the enemy fell";
+    ASSERT_EQ(road.drops.size(), 1u);
+    EXPECT_NEAR(road.drops[0].x, 5, 1e-4f) << "the kill's reward pops up where the enemy fell";
+}
+
+// The truck can fall after the last level is passed, on its way through the gate: the save holds
+// the pass by then, so the result must still be a win. Before the pass a defeat is a loss.
+TEST_F(Enemies, AFallAfterTheTargetLevelWasPassedIsStillAWin) {
+    struct Road : MapMain {
+        using MapBase::StartDefeat;
+    };
+    engine::SceneObject& roadObject = engine::SceneObject::Create("Road");
+    Road& road = roadObject.AddComponent<Road>();
+    for (bool passed : {false, true}) {
+        GamePlayData game;
+        game.onGoingGame = true;
+        game.isWin = passed;
+        road.StartDefeat(game);
+        EXPECT_FALSE(game.onGoingGame);
+        EXPECT_EQ(game.isWin, passed);
     }
 }
 

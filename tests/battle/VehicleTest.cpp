@@ -232,10 +232,12 @@ TEST_F(VehicleTest, KillsByItsWeaponsHealTheTruckByAShareOfWhatItHasLeft) {
 TEST_F(VehicleTest, TheTruckDiesAsAWreckWithItsEquipment) {
     Place("W_Pistol", "main", {0, 0});
     Place("B_Ram", "front", {0, 0});
-    UnitVehicle& truck = Truck(Stats(100));
+    UnitInfo stats = Stats(100);
+    stats.healPerKill = 0.1f;
+    UnitVehicle& truck = Truck(stats);
     int deaths = 0;
     truck.OnDead.Add([&deaths](UnitBase*) { ++deaths; });
-    truck.HPChange(-101);
+    truck.HPChange(-150);
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(truck.isDead);
     EXPECT_TRUE(truck.weapons[0]->isDead);
@@ -247,6 +249,14 @@ TEST_F(VehicleTest, TheTruckDiesAsAWreckWithItsEquipment) {
     auto* model = dynamic_cast<UnitSkeletonModel*>(truck.Model());
     ASSERT_TRUE(model);
     EXPECT_EQ(model->Skeleton()->Current(), "dead");
+
+    // A shot of its weapons still in flight kills: the heal, a share of the wreck's negative hit
+    // points, must not wreck it a second time.
+    truck.Model()->StopSpecialParticle("Smoke");
+    UnitBase& zombie = MakeUnit("Zombie", UNIT_TEAM::ENEMY, {3, 0});
+    truck.weapons[0]->KillOther(&zombie);
+    EXPECT_FALSE(Shows(truck.Model(), "Smoke"));
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST_F(VehicleTest, DisarmingStopsTheEquipmentWithoutADeath) {

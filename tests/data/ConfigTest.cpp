@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine/ErrorLog.h"
 #include "data/ConfigHelper.h"
 #include "data/IOUtilities.h"
 #include "engine/assets/Resources.h"
@@ -14,15 +15,7 @@ namespace {
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
-// Counts error lines while alive.
-struct ErrorCounter {
-    int errors = 0;
-    std::string last;
-    int id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) ++errors, last = std::string(line);
-    });
-    ~ErrorCounter() { engine::Log::RemoveListener(id); }
-};
+using testlog::ErrorLog;
 
 // The small document under the fixtures, loaded the way the game loads a shipped one.
 struct ConfigFixture : ::testing::Test {
@@ -63,17 +56,17 @@ TEST_F(ConfigFixture, LookupsFindWhatTheDocumentHoldsAndNothingElse) {
     EXPECT_EQ(ConfigHelper::Config().monetizeCfg.itGapByBattle.begin()->first, 10);
 
     // Whatever is missing is nullptr; only a missing enemy is worth an error.
-    ErrorCounter log;
+    ErrorLog log;
     EXPECT_FALSE(ConfigHelper::GetWeaponConfig("W_Nope"));
     EXPECT_FALSE(ConfigHelper::GetEquipmentAttCfg("W_Pistol", ATTRIBUTE::CRIT));
     EXPECT_FALSE(ConfigHelper::GetVehicleAttCfg("V_Nope", ATTRIBUTE::HP));
     EXPECT_FALSE(ConfigHelper::GetEquipmentCfg("V_Truck"));
     EXPECT_FALSE(ConfigHelper::GetCardCfg(CARD_ATT::ALL_ATK));
     EXPECT_FALSE(ConfigHelper::GetAbilityCfg("Zap"));
-    EXPECT_EQ(log.errors, 0);
+    EXPECT_EQ(log.Count(), 0);
     EXPECT_FALSE(ConfigHelper::GetUnitEnemyConfig("E_Ghost"));
-    EXPECT_EQ(log.errors, 1);
-    EXPECT_EQ(log.last, "GetUnitConfigByCodeName null: E_Ghost");
+    EXPECT_EQ(log.Count(), 1);
+    EXPECT_EQ(log.Last(), "GetUnitConfigByCodeName null: E_Ghost");
 
     // A document that is not there gives the default.
     EXPECT_EQ(IOUtilities::LoadFromJsonAssets("Configs/Missing", GameConfig{}).configVer, 0);
@@ -174,14 +167,14 @@ TEST(RewardConfigTest, ProductsRoundHalvesToEvenAndSaturate) {
 }
 
 TEST(RewardConfigTest, ClearNegativeLogsOnceAndZeroesTheNegatives) {
-    ErrorCounter log;
+    ErrorLog log;
     RewardConfig r{.coin = -5, .gold = 10, .crystal = 0, .gem = -1};
     r.ClearNegative();
     EXPECT_EQ(r, (RewardConfig{0, 10, 0, 0}));
-    EXPECT_EQ(log.errors, 1);
-    EXPECT_EQ(log.last, "RewardConfig has negative value");
+    EXPECT_EQ(log.Count(), 1);
+    EXPECT_EQ(log.Last(), "RewardConfig has negative value");
     r.ClearNegative();
-    EXPECT_EQ(log.errors, 1);
+    EXPECT_EQ(log.Count(), 1);
     EXPECT_FALSE(r.IsEmpty());
     EXPECT_TRUE(RewardConfig{}.IsEmpty());
 }

@@ -25,6 +25,9 @@ TEST(SpawnConfig, ValidatesOnlyWholeNumberingFromOne) {
         {R"({"listWave":{"wave1":{}}})", false},
         {R"({"listWave":{"Wave1":{"listTurn":{"Turn2":{}}}}})", false},
         {R"({"listWave":{"Wave1":{},"Wave2":{"listTurn":{"Turn1":{},"Turn01":{}}}}})", false},
+        // A downloaded table cannot make a turn send more of a kind than any battle could hold.
+        {R"({"listWave":{"Wave1":{"listTurn":{"Turn1":{"listUnit":{"Z_Walker":10000}}}}}})", true},
+        {R"({"listWave":{"Wave1":{"listTurn":{"Turn1":{"listUnit":{"Z_Walker":2000000000}}}}}})", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Table(c.json).Validate(), c.valid) << c.json;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/CoroutineUtil.h"
+#include "foundation/UnitCoroutine.h"
 
 using namespace engine;
 
@@ -88,6 +90,52 @@ TEST_F(RunnerFixture, ChangesEndExactlyAndCompleteOnce) {
     EXPECT_EQ(growing.back(), 123'456'789);
     EXPECT_EQ(instant, (std::vector<float>{2.f, 2.f}));
     EXPECT_EQ(instantDone, 1);
+}
+
+// A counter running up to the largest balance must not wrap to a negative number on the way.
+TEST_F(RunnerFixture, WholeNumberChangesSaturateAtTheEndsOfTheirRange) {
+    constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+    constexpr int kMax32 = std::numeric_limits<int>::max();
+    std::vector<int64_t> wide;
+    std::vector<int> narrow;
+    runner->ExcuteSmoothChangeRealTime([&](int64_t v) { wide.push_back(v); }, int64_t{0}, kMax64, 0.5f, {});
+    runner->ExcuteSmoothChangeRealTime([&](int v) { narrow.push_back(v); }, 0, kMax32, 0.5f, {});
+    for (int i = 0; i < 10; ++i) Step();
+    ASSERT_GE(wide.size(), 3u);
+    for (int64_t v : wide) EXPECT_GE(v, 0);
+    for (int v : narrow) EXPECT_GE(v, 0);
+    EXPECT_EQ(wide.back(), kMax64);
+    EXPECT_EQ(narrow.back(), kMax32);
+}
+
+// The per-object twin: the delay's clock is an argument, its 64-bit change always goes through
+// single precision, and everything stops with its object.
+TEST_F(RunnerFixture, TheObjectsOwnRunnerStopsWithTheObject) {
+    SceneObject& unit = SceneObject::Create("Unit");
+    UnitCoroutine& own = unit.AddComponent<UnitCoroutine>();
+    int game = 0, real = 0, ticks = 0;
+    own.ExecuteDelay(
+        0.3f, [&] { ++game; }, false);
+    own.ExecuteDelay(
+        0.3f, [&] { ++real; }, true);
+    own.ExecuteEachSecondRealTime([&] { ++ticks; }, 0);
+    std::vector<int64_t> same;
+    constexpr int64_t kOdd = 16'777'217;  // 2^24 + 1: no float holds it
+    own.ExcuteSmoothChangeRealTime([&](int64_t v) { same.push_back(v); }, kOdd, kOdd, 0.2f, {});
+    engine.SetTimeScale(0);
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(game, 0);
+    EXPECT_EQ(real, 1);
+    ASSERT_GE(same.size(), 3u);
+    EXPECT_EQ(same.front(), kOdd - 1);
+    EXPECT_EQ(same.back(), kOdd);
+
+    const int ticksBefore = ticks;
+    unit.Destroy();
+    engine.SetTimeScale(1);
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(game, 0);
+    EXPECT_EQ(ticks, ticksBefore);
 }
 
 TEST_F(RunnerFixture, AStoppedChangeLeavesItsLastValueAndNeverCompletes) {

@@ -90,6 +90,14 @@ TEST_F(GeometryFixture, BezierMovesEaseAndStopWhereTheyStand) {
     EXPECT_EQ(done, 2);
     EXPECT_FLOAT_EQ(o.LocalPosition().y, 8);
     EXPECT_EQ(curve.callStackSize, 0);
+
+    // A move of no length, even with time standing still, lands on its end and finishes.
+    engine.SetTimeScale(0);
+    curve.DoLinearMove({0, 0, 0}, {4, 0, 0}, 0, [&done] { ++done; });
+    EXPECT_FLOAT_EQ(o.LocalPosition().x, 4);
+    Step();
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(curve.callStackSize, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "../engine/ErrorLog.h"
 #include "app/ComponentList.h"
 // A headless interface on a 1080 x 2340 screen with the view folders of a small fixture: three
 // screens, four popups and three panels under one root canvas, the routine runner, the
@@ -86,16 +87,7 @@ inline void RegisterTestViews() {
     ComponentTypes::Register<TopResourceBar>("TopResourceBar");
 }
 
-// Collects error lines while it lives.
-struct ErrorLog {
-    std::vector<std::string> lines;
-    int id;
-    ErrorLog()
-        : id(engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
-              if (level == engine::LogLevel::Error) lines.emplace_back(text);
-          })) {}
-    ~ErrorLog() { engine::Log::RemoveListener(id); }
-};
+using testlog::ErrorLog;
 
 struct ViewFixture : ::testing::Test {
     static constexpr const char* kContent = TILVARO_TEST_DATA "/../../content";

@@ -56,11 +56,11 @@ TEST_F(Products, GoldPacksCompoundAndSwitchAdvertsOff) {
 }
 
 TEST_F(Products, AProductTheConfigurationLacksIsLoggedAndGrantsNothing) {
-    ErrorCounter log;
+    ErrorLog log;
     EXPECT_FALSE(GamePlayUtil::ClaimProduct("GEM_PACK9"));
     GamePlayUtil::BuyProduct("EXTRA_GOLD");
-    EXPECT_EQ(log.errors, 2);
-    EXPECT_EQ(log.last, "ClaimProduct unknown product: EXTRA_GOLD");
+    EXPECT_EQ(log.Count(), 2);
+    EXPECT_EQ(log.Last(), "ClaimProduct unknown product: EXTRA_GOLD");
     EXPECT_TRUE(user.profile.ownedProducts.empty());
     EXPECT_EQ(user.gameStatistic.purchaseCount, 0);
     EXPECT_EQ(saves + cloudSaves, 0);

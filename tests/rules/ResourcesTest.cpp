@@ -69,7 +69,7 @@ TEST_F(Resources, BalancesAndTotalsSaturateAndGoldNeverGoesBelowZero) {
 }
 
 TEST_F(Resources, RewardsDropNegativesIgnoreCoinsAndSaveOnce) {
-    ErrorCounter log;
+    ErrorLog log;
     GamePlayUtil::GetResourceReward(nullptr, true);
     RewardConfig coinsOnly;
     coinsOnly.coin = 50;
@@ -85,8 +85,8 @@ TEST_F(Resources, RewardsDropNegativesIgnoreCoinsAndSaveOnce) {
     EXPECT_EQ(user.gold, 5);
     EXPECT_EQ(user.gem, 0);
     EXPECT_EQ(user.crystal, 2);
-    EXPECT_EQ(log.errors, 1);
-    EXPECT_EQ(log.last, "RewardConfig has negative value");
+    EXPECT_EQ(log.Count(), 1);
+    EXPECT_EQ(log.Last(), "RewardConfig has negative value");
     EXPECT_EQ(saves, 1);
     ASSERT_EQ(flyIns.size(), 1u);
     EXPECT_EQ(flyIns[0].gem, 0);

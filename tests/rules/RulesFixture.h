@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "../engine/ErrorLog.h"
 #include "data/ConfigHelper.h"
 #include "data/EnumName.h"
 #include "data/GameUtil.h"
@@ -23,15 +24,7 @@ constexpr int64_t kHour = DateTime::kTicksPerHour;
 constexpr int64_t kMinute = DateTime::kTicksPerMinute;
 constexpr int64_t kDay = DateTime::kTicksPerDay;
 
-// Counts error lines while alive.
-struct ErrorCounter {
-    int errors = 0;
-    std::string last;
-    int id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) ++errors, last = std::string(line);
-    });
-    ~ErrorCounter() { engine::Log::RemoveListener(id); }
-};
+using testlog::ErrorLog;
 
 inline AttributeLevelConfig Curve(float base, float x = 0, float a = 0, float max = 0) {
     AttributeLevelConfig c;

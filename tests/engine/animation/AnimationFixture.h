@@ -11,9 +11,10 @@
 
 namespace engine::test {
 
-// The project's content folder, found from this file's place in the tree.
+// The project's content folder, beside the tests' fixtures (an absolute path from the build, which
+// the file's own name need not be).
 inline std::filesystem::path ContentDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+    return std::filesystem::path(TILVARO_TEST_DATA).parent_path().parent_path() / "content";
 }
 
 struct AnimationFixture : ::testing::Test {

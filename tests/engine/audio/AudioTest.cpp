@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 #include "AudioFixtures.h"
@@ -232,14 +233,17 @@ struct RecordingFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(RecordingFixture, MusicAndABattleAreHeardAndDoNotClip) {
-    bool musicStarted = false;
+    // The device records from the moment it opens, and a loaded machine may take a while to
+    // decode the music: so the battle starts a fixed time after the music did, and the windows
+    // are measured from the first sound on the record.
+    std::optional<double> musicStart;
     int shots = 0;
-    const auto rec = Record(1.6, [&](Audio& audio, double t) {
-        if (!musicStarted) {
+    const auto rec = Record(3.0, [&](Audio& audio, double t) {
+        if (!musicStart) {
             audio.PlayMusic("home", 0);
-            musicStarted = true;
+            musicStart = t;
         }
-        if (t > 0.6 && shots < 40) {
+        if (t > *musicStart + 0.6 && shots < 40) {
             // A crowd: every zombie and gun at once, far more than the caps let through.
             for (int i = 0; i < 10; ++i) audio.PlaySound("W_default_shot");
             audio.PlaySound("carCrash");
@@ -250,9 +254,12 @@ TEST_F(RecordingFixture, MusicAndABattleAreHeardAndDoNotClip) {
     });
     if (rec.empty()) GTEST_SKIP() << "no disk audio driver";
     const std::size_t rate = 44100;
-    ASSERT_GT(rec.size() / 2, rate * 8 / 10);
-    const double music = Rms(rec, rate / 10, rate / 2, 2);
-    const double battle = Rms(rec, rate * 65 / 100, rate, 2);
+    std::size_t first = 0;
+    while (first < rec.size() && std::abs(int(rec[first])) < 16) ++first;
+    first /= 2;  // stereo frames
+    ASSERT_GT(rec.size() / 2, first + rate);
+    const double music = Rms(rec, first + rate / 20, first + rate * 4 / 10, 2);
+    const double battle = Rms(rec, first + rate * 65 / 100, first + rate, 2);
     EXPECT_GT(music, 0.01);
     EXPECT_GT(battle, 2 * music);
     int atFullScale = 0;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "../ErrorLog.h"
 #include "RenderFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
@@ -32,13 +33,7 @@ struct QuadList : Drawable {
     }
 };
 
-struct Errors {
-    std::vector<std::string> lines;
-    int id = Log::AddListener([this](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) lines.emplace_back(text);
-    });
-    ~Errors() { Log::RemoveListener(id); }
-};
+using Errors = testlog::ErrorLog;
 
 using RendererTest = HeadlessFixture;
 
