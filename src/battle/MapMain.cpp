@@ -358,6 +358,7 @@ void MapMain::PassLevel(int level) {
             else
                 progress.levelGiftGoldBase.set(key, game.earnGold);
         }
+        // A stage won for the first time: the home screen turns to the next one.
         if (level == game.targetLevel)
             if (auto home = HomeScreen::Instance(); singleton::Exists(home)) home->newStateUnlock = true;
         if (level <= 30 && level % 5 == 0 && GamePlayUtil::hooks.logEvent)

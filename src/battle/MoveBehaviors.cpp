@@ -5,6 +5,7 @@
 #include "battle/UnitModel.h"
 #include "data/ConfigHelper.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Body.h"
 #include "foundation/RandomUtil.h"
@@ -18,8 +19,14 @@ constexpr float kNearlyZero = 0.00001f;
 
 float ScaledStep(const UnitBase& unit) { return engine::Engine::Current().GetTime().fixedStep * unit.unitTimeScale; }
 
-// The goal of a TRAN order, when its transform is still there.
-const engine::SceneObject* TargetTransform(const UnitBase& unit) { return unit.targetTrans.Get(); }
+// The end of every steering step: walk or stand, then face the way it goes.
+void StepOrHalt(UnitBase& unit, Vec2 direction, float speed, bool walks) {
+    if (walks)
+        steering::Step(unit, direction, speed);
+    else
+        steering::Halt(unit);
+    unit.UpdateFaceDirection();
+}
 }  // namespace
 
 namespace steering {
@@ -36,17 +43,37 @@ Vec2 DirectionTo(const UnitBase& unit, Vec3 point) {
     return Vec2{delta.x / length, delta.y / length};
 }
 
+std::optional<Vec2> ToGoal(const UnitBase& unit, Aim aim) {
+    switch (unit.moveTargetType) {
+        case MOVE_TARGET_TYPE::POS:
+            return DirectionTo(unit, unit.targetPos);
+        case MOVE_TARGET_TYPE::TRAN:
+            if (const engine::SceneObject* t = unit.targetTrans.Get()) return DirectionTo(unit, t->Position());
+            return Vec2{};
+        case MOVE_TARGET_TYPE::UNIT:
+            if (const UnitBase* target = unit.TargetUnit())
+                return DirectionTo(unit, aim == Aim::HitPoint ? HitPointOf(*target) : target->Owner().Position());
+            return Vec2{};
+        default:
+            return std::nullopt;
+    }
+}
+
 void Step(UnitBase& unit, Vec2 direction, float speed) {
     engine::Body* body = unit.Rigid();
     if (!body) {
-        unit.UnitLogError("Rigidbody2D is null " + unit.Owner().Name());
+        engine::Log::Error("Rigidbody2D is null {}", unit.Owner().Name());
         return;
     }
+    body->SetMassScale(1);
     body->MoveTo(body->Position() + direction * (speed * ScaledStep(unit)));
 }
 
 void Halt(UnitBase& unit) {
-    if (engine::Body* body = unit.Rigid()) body->SetVelocity({0, 0});
+    if (engine::Body* body = unit.Rigid()) {
+        body->SetVelocity({0, 0});
+        body->SetMassScale(kStandingWeight);
+    }
 }
 
 float WanderSpeed() { return ConfigHelper::Config().gamePlayCfg.enemyCommonCfg.moveArroundSpeed; }
@@ -57,39 +84,36 @@ Vec3 HitPointOf(const UnitBase& target) {
 }
 }  // namespace steering
 
-WanderPhases::Phase WanderPhases::Update(UnitBase& unit) {
-    if (moveArroundTimer > 0 && moveArroundTimer < moveArroundMoveTime) return Phase::Walk;
-    if (moveArroundTimer > moveArroundMoveTime && moveArroundTimer < moveArroundMoveTime + moveArroundIdleTime)
-        return Phase::Stand;
-    auto& random = engine::Engine::Current().GetRandom();
-    moveArroundTimer = 0;
-    moveArroundMoveTime = random.Range(1.f, 2.f);
-    moveArroundIdleTime = random.Range(1.f, 3.f);
-    const Vec2 direction{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
-    // Both draws at 0 give no direction; the unit keeps its last one.
-    if (direction.LengthSquared() > 0) unit.moveArroundDirection = direction.Normalized();
-    return Phase::New;
+WanderPhases::Phase WanderPhases::Next(UnitBase& unit) {
+    Phase phase = Phase::New;
+    if (moveArroundTimer > 0 && moveArroundTimer < moveArroundMoveTime) {
+        phase = Phase::Walk;
+    } else if (moveArroundTimer > moveArroundMoveTime && moveArroundTimer < moveArroundMoveTime + moveArroundIdleTime) {
+        phase = Phase::Stand;
+    } else {
+        auto& random = engine::Engine::Current().GetRandom();
+        moveArroundTimer = 0;
+        moveArroundMoveTime = random.Range(1.f, 2.f);
+        moveArroundIdleTime = random.Range(1.f, 3.f);
+        const Vec2 direction{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
+        // Both draws at 0 give no direction; the unit keeps its last one.
+        if (direction.LengthSquared() > 0) unit.moveArroundDirection = direction.Normalized();
+    }
+    moveArroundTimer += ScaledStep(unit);
+    return phase;
 }
 
-void WanderPhases::Advance(const UnitBase& unit) { moveArroundTimer += ScaledStep(unit); }
+bool NoticingMoveUpdateBehavior::Noticing(UnitBase& u, bool needsPause) {
+    if (!needsPause || detectTargetTimer >= kDetectPause) return false;
+    detectTargetTimer += ScaledStep(u);
+    u.SetModelState(MODEL_STATE::DETECT);
+    return true;
+}
 
 void SimpleMoveUpdateBehavior::MoveUpdate() {
     UnitBase* u = Unit();
     if (!u) return;
-    Vec2 direction;
-    switch (u->moveTargetType) {
-        case MOVE_TARGET_TYPE::POS:
-            direction = steering::DirectionTo(*u, u->targetPos);
-            break;
-        case MOVE_TARGET_TYPE::UNIT:
-            if (UnitBase* target = u->TargetUnit()) direction = steering::DirectionTo(*u, target->Owner().Position());
-            break;
-        case MOVE_TARGET_TYPE::TRAN:
-            if (const auto* t = TargetTransform(*u)) direction = steering::DirectionTo(*u, t->Position());
-            break;
-        default:
-            break;
-    }
+    const Vec2 direction = steering::ToGoal(*u, steering::Aim::Position).value_or(Vec2{});
     // The first moving step only turns to MOVE (StartMove has done so already): the step follows.
     if (u->modelState == MODEL_STATE::MOVE) steering::Step(*u, direction, u->unitInfo.moveSpeed);
     u->SetModelState(MODEL_STATE::MOVE);
@@ -102,28 +126,14 @@ void EnemyMoveUpdateBehavior::MoveUpdate() {
     Vec2 direction;
     float speed = u->unitInfo.moveSpeed;
     switch (u->moveTargetType) {
-        case MOVE_TARGET_TYPE::POS:
-            direction = steering::DirectionTo(*u, u->targetPos);
-            u->SetModelState(MODEL_STATE::MOVE);
-            break;
-        case MOVE_TARGET_TYPE::TRAN:
-            if (const auto* t = TargetTransform(*u)) direction = steering::DirectionTo(*u, t->Position());
-            u->SetModelState(MODEL_STATE::MOVE);
-            break;
         case MOVE_TARGET_TYPE::UNIT:
-            if (detectTargetTimer < kDetectPause && !u->unitInfo.isBoss) {
-                detectTargetTimer += ScaledStep(*u);
-                u->SetModelState(MODEL_STATE::DETECT);
-                break;
-            }
-            if (UnitBase* target = u->TargetUnit())
-                direction = steering::DirectionTo(*u, steering::HitPointOf(*target));
+            if (Noticing(*u, !u->unitInfo.isBoss)) break;
+            direction = *steering::ToGoal(*u, steering::Aim::HitPoint);
             u->SetModelState(MODEL_STATE::MOVE);
             break;
-        case MOVE_TARGET_TYPE::ARROUND: {
+        case MOVE_TARGET_TYPE::ARROUND:
             speed = steering::WanderSpeed();
-            direction = u->moveArroundDirection;
-            switch (wander.Update(*u)) {
+            switch (wander.Next(*u)) {
                 case WanderPhases::Phase::Walk:
                     u->SetModelState(MODEL_STATE::MOVE);
                     break;
@@ -136,22 +146,20 @@ void EnemyMoveUpdateBehavior::MoveUpdate() {
                     break;
                 case WanderPhases::Phase::New:
                     isStopPhase = false;
-                    direction = u->moveArroundDirection;
                     break;
             }
-            wander.Advance(*u);
+            direction = u->moveArroundDirection;
             break;
-        }
         default:
+            if (const auto toGoal = steering::ToGoal(*u, steering::Aim::HitPoint)) {
+                direction = *toGoal;
+                u->SetModelState(MODEL_STATE::MOVE);
+            }
             break;
     }
     // A pause follows each time the order has left UNIT in between.
     if (u->moveTargetType != MOVE_TARGET_TYPE::UNIT) detectTargetTimer = 0;
-    if (u->modelState == MODEL_STATE::MOVE)
-        steering::Step(*u, direction, speed);
-    else
-        steering::Halt(*u);
-    u->UpdateFaceDirection();
+    StepOrHalt(*u, direction, speed, u->modelState == MODEL_STATE::MOVE);
 }
 
 void DroneMoveUpdateBehavior::MoveUpdate() {
@@ -159,28 +167,11 @@ void DroneMoveUpdateBehavior::MoveUpdate() {
     UnitDrone* drone = owner.Get();
     if (!drone) return;
     Vec2 direction;
-    switch (drone->moveTargetType) {
-        case MOVE_TARGET_TYPE::POS:
-            direction = steering::DirectionTo(*drone, drone->targetPos);
-            drone->SetModelState(MODEL_STATE::MOVE);
-            break;
-        case MOVE_TARGET_TYPE::UNIT:
-            if (UnitBase* target = drone->TargetUnit())
-                direction = steering::DirectionTo(*drone, steering::HitPointOf(*target));
-            drone->SetModelState(MODEL_STATE::MOVE);
-            break;
-        case MOVE_TARGET_TYPE::TRAN:
-            if (const auto* t = TargetTransform(*drone)) direction = steering::DirectionTo(*drone, t->Position());
-            drone->SetModelState(MODEL_STATE::MOVE);
-            break;
-        default:
-            break;
+    if (const auto toGoal = steering::ToGoal(*drone, steering::Aim::HitPoint)) {
+        direction = *toGoal;
+        drone->SetModelState(MODEL_STATE::MOVE);
     }
-    if (drone->modelState == MODEL_STATE::MOVE)
-        steering::Step(*drone, direction, drone->unitInfo.moveSpeed);
-    else
-        steering::Halt(*drone);
-    drone->UpdateFaceDirection();
+    StepOrHalt(*drone, direction, drone->unitInfo.moveSpeed, drone->modelState == MODEL_STATE::MOVE);
 }
 
 void RobotMoveUpdateBehavior::MoveUpdate() {
@@ -189,44 +180,18 @@ void RobotMoveUpdateBehavior::MoveUpdate() {
     Vec2 direction;
     float speed = u->unitInfo.moveSpeed;
     bool standing = false;
-    switch (u->moveTargetType) {
-        case MOVE_TARGET_TYPE::POS:
-            direction = steering::DirectionTo(*u, u->targetPos);
-            u->SetModelState(MODEL_STATE::MOVE);
-            break;
-        case MOVE_TARGET_TYPE::TRAN:
-            if (const auto* t = TargetTransform(*u)) direction = steering::DirectionTo(*u, t->Position());
-            u->SetModelState(MODEL_STATE::MOVE);
-            break;
-        case MOVE_TARGET_TYPE::UNIT:
-            if (UnitBase* target = u->TargetUnit())
-                direction = steering::DirectionTo(*u, steering::HitPointOf(*target));
-            u->SetModelState(MODEL_STATE::MOVE);
-            break;
-        case MOVE_TARGET_TYPE::ARROUND:
-            speed = steering::WanderSpeed();
-            switch (wander.Update(*u)) {
-                case WanderPhases::Phase::Walk:
-                    u->SetModelState(MODEL_STATE::MOVE);
-                    break;
-                case WanderPhases::Phase::Stand:
-                    // The state stays as it was; standing means standing even if it still says MOVE.
-                    standing = true;
-                    break;
-                case WanderPhases::Phase::New:
-                    break;
-            }
-            direction = u->moveArroundDirection;
-            wander.Advance(*u);
-            break;
-        default:
-            break;
+    if (u->moveTargetType == MOVE_TARGET_TYPE::ARROUND) {
+        speed = steering::WanderSpeed();
+        const WanderPhases::Phase phase = wander.Next(*u);
+        if (phase == WanderPhases::Phase::Walk) u->SetModelState(MODEL_STATE::MOVE);
+        // A stand keeps the state as it was; standing means standing even if it still says MOVE.
+        standing = phase == WanderPhases::Phase::Stand;
+        direction = u->moveArroundDirection;
+    } else if (const auto toGoal = steering::ToGoal(*u, steering::Aim::HitPoint)) {
+        direction = *toGoal;
+        u->SetModelState(MODEL_STATE::MOVE);
     }
-    if (u->modelState == MODEL_STATE::MOVE && !standing)
-        steering::Step(*u, direction, speed);
-    else
-        steering::Halt(*u);
-    u->UpdateFaceDirection();
+    StepOrHalt(*u, direction, speed, u->modelState == MODEL_STATE::MOVE && !standing);
 }
 
 void NPCMoveUpdateBehavior::MoveUpdate() {
@@ -234,33 +199,26 @@ void NPCMoveUpdateBehavior::MoveUpdate() {
     if (!u) return;
     Vec2 direction;
     float speed = u->unitInfo.moveSpeed;
-    bool steps = false;
+    bool steps = true;
     switch (u->moveTargetType) {
         case MOVE_TARGET_TYPE::POS:
-            direction = steering::DirectionTo(*u, u->targetPos);
+            direction = *steering::ToGoal(*u, steering::Aim::Position);
             u->SetModelState(MODEL_STATE::RUN);
-            steps = true;
             break;
         case MOVE_TARGET_TYPE::TRAN:
             // Turned toward the transform but not stepped: no scene gives a bystander this order.
-            if (const auto* t = TargetTransform(*u)) direction = steering::DirectionTo(*u, t->Position());
+            direction = *steering::ToGoal(*u, steering::Aim::Position);
             u->SetModelState(MODEL_STATE::MOVE);
+            steps = false;
             break;
         case MOVE_TARGET_TYPE::UNIT:
-            steps = true;
-            if (detectTargetTimer < kDetectPause) {
-                detectTargetTimer += ScaledStep(*u);
-                u->SetModelState(MODEL_STATE::DETECT);
-                break;
-            }
-            if (UnitBase* target = u->TargetUnit())
-                direction = steering::DirectionTo(*u, steering::HitPointOf(*target));
+            if (Noticing(*u, true)) break;
+            direction = *steering::ToGoal(*u, steering::Aim::HitPoint);
             u->SetModelState(MODEL_STATE::MOVE);
             break;
         case MOVE_TARGET_TYPE::ARROUND:
-            steps = true;
             speed = steering::WanderSpeed();
-            switch (wander.Update(*u)) {
+            switch (wander.Next(*u)) {
                 case WanderPhases::Phase::Walk:
                     isStopPhase = false;
                     direction = u->moveArroundDirection;
@@ -274,15 +232,11 @@ void NPCMoveUpdateBehavior::MoveUpdate() {
                     isStopPhase = false;
                     break;
             }
-            wander.Advance(*u);
             break;
         default:
+            steps = false;
             break;
     }
     if (u->moveTargetType != MOVE_TARGET_TYPE::UNIT) detectTargetTimer = 0;
-    if (steps)
-        steering::Step(*u, direction, speed);
-    else
-        steering::Halt(*u);
-    u->UpdateFaceDirection();
+    StepOrHalt(*u, direction, speed, steps);
 }

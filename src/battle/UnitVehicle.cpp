@@ -141,10 +141,11 @@ void UnitVehicle::UpdateBehavior() {
     if (isMoving) {
         if (!wasMoving) StartMove();
         if (moveUpdateBehavior) moveUpdateBehavior->MoveUpdate();
-    } else if (wasMoving) {
-        // A body keeps its velocity until told otherwise; a waiting truck stands still, wheels too.
+    } else {
+        // Held still every step, not only when it stops: the crowd's pushes during one step are
+        // undone at the next instead of adding up into a drift.
         if (engine::Body* body = Rigid()) body->SetVelocity({0, 0});
-        SetModelState(MODEL_STATE::IDLE);
+        if (wasMoving) SetModelState(MODEL_STATE::IDLE);
     }
     HPRegentUpdate();
 }

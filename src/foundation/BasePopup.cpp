@@ -28,16 +28,7 @@ void BasePopup::Init() {
         canvas->overrideSorting = true;
         canvas->sortingLayer = "Popup";
     }
-    if (auto* a = views::TakeAnimator(*this)) {
-        animator = a;
-        engine::Ref<BasePopup> self(this);
-        a->OnClipEnd("show", [self] {
-            if (auto* p = self.Get()) p->OnShowAniComplete();
-        });
-        a->OnClipEnd("hide", [self] {
-            if (auto* p = self.Get()) p->OnHideAniComplete();
-        });
-    }
+    if (auto* a = views::TakeAnimatorFor(*this)) animator = a;
     if (auto* bt = closeBt.Get()) bt->onClick.Add(*this, [this] { OnCloseBtClick(); });
 }
 
@@ -72,6 +63,9 @@ void BasePopup::Hide() {
         return;
     }
     if (auto manager = UIManager::Instance()) manager->HidePopup(*this);
+    // A popup on its way out takes no more taps: a second tap during the fade would do again
+    // what the first one did (a claim would pay twice).
+    SetEnableInput(false);
     PlayHideAnimation();
     if (blurFx) {
         CoroutineUtil::StopRunningCoroutine(blurTask_);

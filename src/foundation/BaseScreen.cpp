@@ -17,16 +17,7 @@ void BaseScreen::OnViewCreate() {
 void BaseScreen::Init() {
     isInited = true;
     views::SetSortingLayer(*this, "Screen");
-    if (auto* a = views::TakeAnimator(*this)) {
-        animator = a;
-        engine::Ref<BaseScreen> self(this);
-        a->OnClipEnd("show", [self] {
-            if (auto* s = self.Get()) s->OnShowAniComplete();
-        });
-        a->OnClipEnd("hide", [self] {
-            if (auto* s = self.Get()) s->OnHideAniComplete();
-        });
-    }
+    if (auto* a = views::TakeAnimatorFor(*this)) animator = a;
     if (auto* bt = closeBt.Get()) bt->onClick.Add(*this, [this] { OnCloseBtClick(); });
     SetState(false, true);
 }

@@ -19,16 +19,7 @@ void BaseUIPanel::OnViewCreate() {
 void BaseUIPanel::Init() {
     isInited = true;
     views::SetSortingLayer(*this, overrideSortingLayer.empty() ? std::string("Panel") : overrideSortingLayer);
-    if (auto* a = views::TakeAnimator(*this)) {
-        animator = a;
-        engine::Ref<BaseUIPanel> self(this);
-        a->OnClipEnd("show", [self] {
-            if (auto* p = self.Get()) p->OnShowAniComplete();
-        });
-        a->OnClipEnd("hide", [self] {
-            if (auto* p = self.Get()) p->OnHideAniComplete();
-        });
-    }
+    if (auto* a = views::TakeAnimatorFor(*this)) animator = a;
     SetState(false);
 }
 

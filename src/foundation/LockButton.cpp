@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/WidgetServices.h"
+#include "foundation/ScreenOverlayFxPanel.h"
 #include "foundation/WidgetTweens.h"
 
 using namespace engine;
@@ -20,8 +20,13 @@ void LockIcon::UnlockAni(SceneObject* fxParent, std::function<void()> onComplete
     auto burst = [self, parent, onComplete] {
         LockIcon* icon = self.Get();
         if (!icon) return;
-        if (WidgetServices::showUnlockFx)
-            WidgetServices::showUnlockFx(icon->Owner(), parent.Get(), icon->unlockFxSprite, onComplete, 1.5f);
+        // The burst calls onComplete when the icon vanishes; with no overlay to play it on, the
+        // button still has to reach its unlocked look.
+        auto panel = ScreenOverlayFxPanel::Instance();
+        SceneObject* under = parent.Get();
+        if (singleton::Exists(panel) && panel->IsShow() && under)
+            panel->ShowUnlockFx(UNLOCKFX_TYPE::TARGET_DISAPPEAR, icon->Owner(), *under, icon->unlockFxSprite,
+                                onComplete, 1.5f);
         else if (onComplete)
             onComplete();
     };

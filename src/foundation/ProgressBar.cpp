@@ -100,6 +100,7 @@ bool ProgressBar::CountingDown() const {
 void ProgressBar::SetCountDown(int64_t curTimeRemain, int64_t totalTime) {
     Init(0.f, 1.f);
     if (curTimeRemain <= 0) {
+        StopCountDown();  // an older count-down would refill the bar on its next tick
         UpdateValue(0.f);
         return;
     }

@@ -65,6 +65,8 @@ void SwipeList::OnUpdate() {
         FindCenter();
         OnCenterItemChange(centerIndex_);
     }
+    // A button press wins over the drag that ended with it, this frame and after.
+    if (justForceChangeCenter_) justEndDrag_ = false;
     justForceChangeCenter_ = false;
     if (isScrolling_) {
         scrollPos_ = BarValue();

@@ -11,11 +11,13 @@ void VideoButton::OnCreate() {
     if (Button* b = button_.Get()) b->onClick.Add(*this, [this] { OnButtonClick(); });
 }
 
+void VideoButton::OnDestroy() { UserDataChangeListeners::Remove(*this); }
+
 void VideoButton::Enable(std::function<void()> rewardCallBack, std::function<void()>, const std::string&) {
     rewardCallBack_ = std::move(rewardCallBack);
     isEnable_ = true;
     Ref<VideoButton> self(this);
-    if (WidgetServices::addUserDataListener) WidgetServices::addUserDataListener(self);
+    UserDataChangeListeners::Add(*this);
     if (WidgetServices::HasProduct("REMOVE_ADS")) {
         state_ = VIDEO_BT_STATE::REMOVE_ADS;
     } else if (WidgetServices::addAdsObserver) {
@@ -31,7 +33,7 @@ void VideoButton::Disable() {
     isEnable_ = false;
     Ref<VideoButton> self(this);
     if (WidgetServices::removeAdsObserver) WidgetServices::removeAdsObserver(self);
-    if (WidgetServices::removeUserDataListener) WidgetServices::removeUserDataListener(self);
+    UserDataChangeListeners::Remove(*this);
     UpdateButtonUI();
 }
 

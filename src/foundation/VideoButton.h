@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/UserDataChangeObserver.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Signal.h"
@@ -13,7 +14,7 @@
 enum class VIDEO_BT_STATE { INACTIVE = 0, ACTIVE = 1, REMOVE_ADS = 2 };
 BOOST_DESCRIBE_ENUM(VIDEO_BT_STATE, INACTIVE, ACTIVE, REMOVE_ADS)
 
-class VideoButton : public engine::Component {
+class VideoButton : public engine::Component, public UserDataChangeObserver {
 public:
     std::string activeSprite, inactiveSprite;
     engine::Ref<engine::SceneObject> adsIcon;
@@ -26,13 +27,14 @@ public:
     void UpdateButtonUI();
     // The advert manager's readiness notice.
     virtual void VideoAdsStatusChangeEvent(bool isReady);
-    // After a save of the player data.
-    virtual void OnUserDataChange();
+    // After a save of the player data: a purchase of REMOVE_ADS makes the offer free.
+    void OnUserDataChange() override;
 
     VIDEO_BT_STATE State() const { return state_; }
     bool IsEnable() const { return isEnable_; }
 
     void OnCreate() override;
+    void OnDestroy() override;
 
     static void Describe(engine::Fields<VideoButton>& f) {
         f.Add("activeSprite", &VideoButton::activeSprite);

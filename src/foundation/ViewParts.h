@@ -3,8 +3,10 @@
 // animator, found on the view's own object. Kept apart so the view bases stay small.
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Object.h"
+
 namespace engine {
-class Animator;
 class Canvas;
 class Component;
 class SceneObject;
@@ -26,6 +28,21 @@ void SetSortingLayer(const engine::Component& view, const std::string& layer);
 engine::Animator* TakeAnimator(const engine::Component& view);
 bool AnimatorEnabled(const engine::Animator* animator);
 bool AnimatorPlays(const engine::Animator* animator);  // enabled and with a controller
+// TakeAnimator, with the ends of its "show" and "hide" clips told to the view's
+// OnShowAniComplete and OnHideAniComplete while the view lives.
+template <class View>
+engine::Animator* TakeAnimatorFor(View& view) {
+    engine::Animator* animator = TakeAnimator(view);
+    if (!animator) return nullptr;
+    engine::Ref<View> self(&view);
+    animator->OnClipEnd("show", [self] {
+        if (View* v = self.Get()) v->OnShowAniComplete();
+    });
+    animator->OnClipEnd("hide", [self] {
+        if (View* v = self.Get()) v->OnHideAniComplete();
+    });
+    return animator;
+}
 // The name the class was registered under for templates ("GamePlayScreen"), else its type name.
 std::string ClassName(const engine::Component& component);
 

@@ -78,8 +78,5 @@ void WidgetServices::Reset() {
     addAdsObserver = {};
     removeAdsObserver = {};
     showRewardedVideo = {};
-    addUserDataListener = {};
-    removeUserDataListener = {};
-    showUnlockFx = {};
     TutorialState().Clear();
 }

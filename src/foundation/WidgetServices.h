@@ -47,13 +47,6 @@ struct WidgetServices {
     static inline std::function<void(engine::Ref<VideoButton>)> addAdsObserver;
     static inline std::function<void(engine::Ref<VideoButton>)> removeAdsObserver;
     static inline std::function<void(std::function<void()> onComplete)> showRewardedVideo;
-    // Video buttons refresh after saves of the player data.
-    static inline std::function<void(engine::Ref<VideoButton>)> addUserDataListener;
-    static inline std::function<void(engine::Ref<VideoButton>)> removeUserDataListener;
-    // The unlock burst over an unlocked icon, ending in onComplete.
-    static inline std::function<void(engine::SceneObject& target, engine::SceneObject* parent,
-                                     const std::string& sprite, std::function<void()> onComplete, float sizeAdjust)>
-        showUnlockFx;
 
     // The tutorial panel tells this of each step shown or hidden, with its target.
     static engine::Signal<TUTORIAL, engine::Ref<engine::SceneObject>, bool>& TutorialState();

@@ -141,9 +141,9 @@ void GameController::OnMainMapCovered() {
 }
 
 void GameController::OnMainMapUncovered() {
-    ApplyUserGameSpeed();
     MapBase* map = curMap.Get();
-    if (!map || !mapObject_) return;  // the map was missing: the way home has taken over
+    if (!map || !mapObject_) return;  // the map was missing: the way home has taken over, at speed 1
+    ApplyUserGameSpeed();
     map->StartMap();
     if (SoundMusicManager* music = Music()) {
         music->SwitchMusicTrack(true);

@@ -90,8 +90,6 @@ void GameOverPopup::Show() {
     if (auto* title = titleTx.Get()) title->SetText(Localization::GetString(game.isWin ? "GO_WIN" : "GO_DEFEAT"));
     if (game.isWin)
         for (const char* clip : {"win1", "win2", "win3"}) GameUtil::PlaySound(clip);
-    else
-        GameUtil::PlaySound("lose");
     originReward = RewardConfig{};
     originReward.gold = game.earnGold;
     originReward.gem = game.earnGem;

@@ -79,6 +79,7 @@ void GamePlayScreen::SetData() {
             SpeedOrZoomText(ConfigHelper::GetValueInCfgList(zooms, DataManager::userData.settingData.zoomLevel)));
 }
 
+// The in-battle rows: permanent plus in-battle levels, priced in the battle's coins.
 void GamePlayScreen::SetDataVehicle(const std::string& vehicleName) {
     if (SimpleList* list = equipmentViewList.Get())
         list->SetData(GamePlayUtil::GetEquipmentAttBtDatas(MAP_TYPE::MAIN, vehicleName));

@@ -147,10 +147,11 @@ TEST_F(BattleFxTest, AFloatingTextGoesBackToItsPoolWhenItsAnimationEnds) {
     holder.ShowFx(fx);
     EXPECT_EQ(fx->textLb->Owner().LocalScale(), (Vec2{2, 2}));
     EXPECT_EQ(fx->textLb->Text(), "<color=#D93D3D>128</color>");
-    EXPECT_FLOAT_EQ(fx->textLb->FontSize(), 40 * 1.35f);  // a critical hit shows larger
+    const float critical = fx->textLb->FontSize();
     fx->SetText("64");
-    EXPECT_FLOAT_EQ(fx->textLb->FontSize(), 40);
+    EXPECT_FLOAT_EQ(critical, fx->textLb->FontSize() * 1.35f);  // a critical hit shows larger
     fx->SetText("<color=#D93D3D>128</color>");
+    EXPECT_FLOAT_EQ(fx->textLb->FontSize(), critical);
     StepFor(0.5);
     EXPECT_EQ(fx->Owner().Parent(), &holder.Owner());  // still animating over its unit
     StepFor(0.5);

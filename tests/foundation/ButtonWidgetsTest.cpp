@@ -368,6 +368,20 @@ TEST_F(VideoTest, AReadyVideoPaysWhenWatchedAndNotAfterDisable) {
     EXPECT_EQ(alerts, (std::vector<std::string>{"ALERT_VIDEO_NOT_READY"}));
 }
 
+TEST_F(VideoTest, BuyingNoAdsWhileAnOfferIsOpenMakesItFreeAfterTheSave) {
+    UserDataChangeListeners::Clear();
+    video->Enable([this] { ++rewards; });
+    removeAds = true;
+    UserDataChangeListeners::Notify();
+    EXPECT_EQ(video->State(), VIDEO_BT_STATE::REMOVE_ADS);
+    EXPECT_FALSE(video->adsIcon->ActiveSelf());
+    Tap();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(pendingVideo);
+    video->Disable();
+    EXPECT_FALSE(UserDataChangeListeners::Contains(*video));
+}
+
 TEST_F(VideoTest, AnOwnerOfNoAdsIsPaidAtOnce) {
     removeAds = true;
     std::vector<VIDEO_BT_STATE> views;

@@ -116,6 +116,13 @@ TEST_F(BarTest, ACountDownEmptiesOnTheClockAndOnlyTheLatestOneRuns) {
     bar->SetCountDown(0, kMinute);
     EXPECT_FLOAT_EQ(bar->CurValue(), 0);
     EXPECT_FALSE(bar->CountingDown());
+
+    // Time already up ends a count-down still running, so the bar stays empty.
+    bar->SetCountDown(30 * kMinute, 60 * kMinute);
+    bar->SetCountDown(0, kMinute);
+    Steps(61);
+    EXPECT_FLOAT_EQ(bar->CurValue(), 0);
+    EXPECT_FALSE(bar->CountingDown());
 }
 
 TEST_F(BarTest, ARewardRowShowsGoldGemAndCrystalChipsInOrder) {

@@ -6,6 +6,7 @@
 #include "foundation/BackgroundLooper.h"
 #include "foundation/DialogText.h"
 #include "foundation/Fading.h"
+#include "foundation/LockButton.h"
 #include "foundation/ParticleControl.h"
 #include "foundation/ScreenOverlayFxPanel.h"
 #include "foundation/UIIdleAni.h"
@@ -97,6 +98,19 @@ TEST_F(ScreenEffectsTest, AnUnlockFlashHidesItsTargetAtTheMomentOfChange) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"Target require CanvasGroup component"});
     Step();
     EXPECT_NE(bare.GetComponentInChildren<UnlockFx>(), nullptr);
+}
+
+TEST_F(ScreenEffectsTest, AnUnlockedButtonBurstsItsPadlockOnTheOverlayBeforeShowingItsOpenLook) {
+    Panel().Show();
+    engine::SceneObject* button = templates.Instantiate("widgets/LockButton", manager->panelCanvas.Get());
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<LockButton>()->SetLock(false);
+    StepFor(1.05);  // the shackle turns for a second first
+    ASSERT_NE(button->GetComponentInChildren<UnlockFx>(), nullptr);
+    EXPECT_TRUE(button->Find("Locked")->ActiveSelf()) << "the padlock shows until the burst hides it";
+    StepFor(0.3);
+    EXPECT_FALSE(button->Find("Locked")->ActiveSelf());
+    EXPECT_TRUE(button->Find("Unlocked")->ActiveSelf());
 }
 
 TEST_F(ScreenEffectsTest, MovingCopiesFlyToTheirPointAndGo) {

@@ -152,6 +152,9 @@ TEST_F(SwipeTest, StopsAreEvenAndADragSnapsToTheItemUnderIt) {
     Step();
     EXPECT_EQ(swipe->CenterIndex(), 4);
     EXPECT_TRUE(centres.empty());
+    Steps(3);  // nor a frame later
+    EXPECT_EQ(swipe->CenterIndex(), 4);
+    EXPECT_TRUE(centres.empty());
 }
 
 TEST_F(SwipeTest, TheCentreStaysWithinTheItemsWhenTheyGoAway) {

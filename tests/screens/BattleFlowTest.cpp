@@ -214,6 +214,18 @@ TEST_F(BattleFlowTest, TheBattleScreenListsTheInBattleUpgrades) {
     EXPECT_EQ(price->type, RESOURCE_TYPE::COIN);
 }
 
+// Home runs at normal speed whatever speed the player chose for battles, also after a battle
+// that could not start.
+TEST_F(BattleFlowTest, AMissingMapLeavesHomeAtNormalSpeed) {
+    User().progressData.curStage = 6;
+    User().settingData.useGameSpeed = 2;
+    views::test::ErrorLog errors;
+    controller->StartMapMain();
+    StepFor(2.5);
+    ASSERT_FALSE(Cloud().IsShow());
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+}
+
 TEST_F(BattleFlowTest, AutomaticModeClaimsOnTheFourthSightOfX4AndGoesStraightOn) {
     User().settingData.IsAuto = true;
     StartBattle();

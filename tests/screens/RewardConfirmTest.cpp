@@ -8,6 +8,21 @@ using namespace flowtest;
 
 namespace {
 using RewardConfirmTest = FlowFixture;
+
+// A finger's tap on the middle of a control, through the input queue as the window sends it.
+void Tap(FlowFixture& f, const engine::Component& control) {
+    const auto* rect = control.GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const engine::Vec2 at = f.canvas->GetComponent<engine::Canvas>()->CanvasToTarget(rect->CanvasRect().Center());
+    for (engine::InputKind kind : {engine::InputKind::PointerDown, engine::InputKind::PointerUp}) {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        f.input.Push(e);
+        f.Step();
+    }
+}
+
 }  // namespace
 
 TEST_F(RewardConfirmTest, AMultipliedClaimMultipliesEveryAmountOfACopy) {
@@ -50,4 +65,31 @@ TEST_F(RewardConfirmTest, AFullIdleStoreSaysSoAndHidesItsTimer) {
     const RewardConfig full = GamePlayUtil::GetCurrentIdleResource();
     popup.x1Bt->Click();
     EXPECT_EQ(User().gold, full.gold);
+}
+
+// The popup fades out after a claim; a second tap while it fades must not grant again.
+TEST_F(RewardConfirmTest, ASecondTapWhileThePopupFadesGrantsNothingMore) {
+    auto& popup = *RewardAdsConfirmPopup::Instance();
+    RewardConfig given;
+    given.gold = 100;
+    popup.Show(given, 2, {}, "");
+    StepFor(0.5);
+    Tap(*this, *popup.x1Bt);
+    ASSERT_EQ(User().gold, 100);
+    Tap(*this, *popup.x1Bt);
+    StepFor(0.5);
+    EXPECT_EQ(User().gold, 100);
+
+    auto& idle = *IdleRewardConfirmPopup::Instance();
+    User().gold = 0;
+    User().progressData.lastTimeClaimIdle = 0;
+    idle.Show(GamePlayUtil::SetClaimIdleReward);  // as the idle bar asks
+    StepFor(0.5);
+    const int64_t once = idle.reward.gold;
+    ASSERT_GT(once, 0);
+    Tap(*this, *idle.x1Bt);
+    ASSERT_EQ(User().gold, once);
+    Tap(*this, *idle.x1Bt);
+    StepFor(0.5);
+    EXPECT_EQ(User().gold, once);
 }

@@ -102,10 +102,17 @@ void Body::SetType(BodyType type) {
     ApplyMass();
 }
 
-float Body::Mass() const { return body_ ? body_->GetMass() : mass_; }
+float Body::Mass() const { return body_ ? body_->GetMass() : mass_ * massScale_; }
 
 void Body::SetMass(float mass) {
     mass_ = mass < 0 ? 0 : mass;
+    ApplyMass();
+}
+
+void Body::SetMassScale(float scale) {
+    scale = scale > 0 ? scale : 1;
+    if (scale == massScale_) return;  // asked every step: only a change costs anything
+    massScale_ = scale;
     ApplyMass();
 }
 
@@ -124,9 +131,9 @@ void Body::SetLinearDamping(float damping) {
 void Body::ApplyMass() {
     if (!body_ || type_ != BodyType::Dynamic) return;
     body_->ResetMassData();
-    if (mass_ > 0) {
+    if (mass_ > 0 || massScale_ != 1) {
         b2MassData data;
-        data.mass = mass_;
+        data.mass = (mass_ > 0 ? mass_ : body_->GetMass()) * massScale_;
         data.center = b2Vec2(0, 0);
         data.I = 0;  // no rotation
         body_->SetMassData(&data);

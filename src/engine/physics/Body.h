@@ -32,9 +32,15 @@ public:
 
     BodyType Type() const { return type_; }
     void SetType(BodyType type);
-    // The mass it moves with: the set one, or size times density when the set one is 0.
+    // The mass it moves with: the set one, or size times density when the set one is 0, times
+    // the mass scale.
     float Mass() const;
     void SetMass(float mass);
+    // Multiplies the mass it moves with, leaving the set mass and density alone: a unit that
+    // plants its feet weighs more while it stands, so that walkers pressing on it slide round it
+    // instead of shoving it, and its own weight again when it walks. 1 at first.
+    float MassScale() const { return massScale_; }
+    void SetMassScale(float scale);
     float Density() const { return density_; }
     void SetDensity(float density);
     float LinearDamping() const { return linearDamping_; }
@@ -64,6 +70,7 @@ private:
 
     BodyType type_ = BodyType::Dynamic;
     float mass_ = 0;
+    float massScale_ = 1;
     float density_ = 1;
     float linearDamping_ = 0;
     Vec2 velocity_;  // kept while there is no body in the world

@@ -86,6 +86,41 @@ TEST_F(BodyFixture, CollidersMoveOntoABodyAddedLaterAndOffItWhenItGoes) {
     EXPECT_EQ(physics.OverlapPoint(at).size(), 1u) << "the collider is on a static body again";
 }
 
+TEST_F(BodyFixture, AMassScaleMakesABodyHeavyForAWhileAndKeepsItsOwnMass) {
+    // A set mass and a mass from size and density both scale, and come back whole.
+    SceneObject& set = Box("Set", {0, 0}, {1, 1}, BodyType::Dynamic);
+    set.GetComponent<Body>()->SetMass(2);
+    SceneObject& dense = Box("Dense", {0, 5}, {2, 1}, BodyType::Dynamic);
+    for (auto [o, own] : {std::pair{&set, 2.f}, std::pair{&dense, 2.f}}) {
+        Body& body = *o->GetComponent<Body>();
+        body.SetMassScale(50);
+        EXPECT_FLOAT_EQ(body.Mass(), 50 * own) << o->Name();
+        body.SetMassScale(1);
+        EXPECT_FLOAT_EQ(body.Mass(), own) << o->Name();
+    }
+
+    // A walker running into a body that stands heavy barely moves it; into a light one, it shoves it.
+    auto shove = [this](float scale) {
+        SceneObject& stander = Box("Stander", {10, 10}, {1, 1}, BodyType::Dynamic);
+        stander.GetComponent<Body>()->SetMass(1);
+        stander.GetComponent<Body>()->SetMassScale(scale);
+        SceneObject& walker = Box("Walker", {8.9f, 10}, {1, 1}, BodyType::Dynamic);
+        walker.GetComponent<Body>()->SetMass(1);
+        for (int i = 0; i < 25; ++i) {
+            walker.GetComponent<Body>()->SetVelocity({2, 0});
+            stander.GetComponent<Body>()->SetVelocity({0, 0});
+            Steps(1);
+        }
+        const float moved = stander.Position().x - 10;
+        stander.Destroy();
+        walker.Destroy();
+        Steps(1);
+        return moved;
+    };
+    EXPECT_GT(shove(1), 0.3f);
+    EXPECT_LT(shove(200), 0.01f);
+}
+
 // Steers its object at a target every step, as a zombie does.
 class Steer : public Component {
 public:

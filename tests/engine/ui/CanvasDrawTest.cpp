@@ -71,12 +71,16 @@ TEST_F(CanvasDrawTest, SoftMaskFadesVerticesNearItsEdges) {
     // A row from 25 units below the top edge up to the edge.
     SceneObject& row = Make("Row", {0, 187.5f}, {400, 25}, &mask);
     row.AddComponent<Image>();
+    // A marker wider than the mask, on the axis without a band: clipped, never faded away.
+    Make("Wide", {}, {600, 25}, &mask).AddComponent<Image>();
     ui.LayoutNow();
     const std::vector<CanvasDraw> draws = ui.BuildDraws();
-    ASSERT_EQ(draws.size(), 1u);
+    ASSERT_EQ(draws.size(), 2u);
     EXPECT_FLOAT_EQ(draws[0].vertices[0].color.a, 0.5f);  // bottom, halfway into the band
     EXPECT_FLOAT_EQ(draws[0].vertices[3].color.a, 0);     // top, at the edge
     EXPECT_TRUE(draws[0].clip.enabled);
+    for (const Vertex& v : draws[1].vertices) EXPECT_FLOAT_EQ(v.color.a, 1);
+    EXPECT_TRUE(draws[1].clip.enabled);
 }
 
 TEST_F(CanvasDrawTest, AWorldCanvasHangsAtItsObjectThroughTheCameraAndFollowsIt) {
