@@ -246,31 +246,30 @@ void BackendManager::OnEmailAnswered(int serial, const BackendError* error) {
     }
 }
 
-void BackendManager::LoginEmail(const std::string& email, const std::string& password, Callback onSuccess,
-                                std::function<void(BackendError)> onError) {
+template <class Send>
+void BackendManager::EmailRequest(Callback onSuccess, std::function<void(BackendError)> onError, Send send) {
     onEmailSuccess = std::move(onSuccess);
     onEmailError = std::move(onError);
     const int serial = ++emailSerial_;
     Request(
-        [&](platform::BackendClient& client, auto done, auto fail) {
-            client.LoginWithEmail(email, password, false, done, fail);
-        },
-        [serial](BackendManager& manager, const platform::BackendLogin&) { manager.OnEmailAnswered(serial, nullptr); },
+        std::move(send),
+        [serial](BackendManager& manager, const auto&...) { manager.OnEmailAnswered(serial, nullptr); },
         [serial](BackendManager& manager, const BackendError& error) { manager.OnEmailAnswered(serial, &error); });
+}
+
+void BackendManager::LoginEmail(const std::string& email, const std::string& password, Callback onSuccess,
+                                std::function<void(BackendError)> onError) {
+    EmailRequest(std::move(onSuccess), std::move(onError), [&](platform::BackendClient& client, auto done, auto fail) {
+        client.LoginWithEmail(email, password, false, done, fail);
+    });
 }
 
 void BackendManager::AddEmail(const std::string& email, const std::string& password, Callback onSuccess,
                               std::function<void(BackendError)> onError) {
-    onEmailSuccess = std::move(onSuccess);
-    onEmailError = std::move(onError);
-    const int serial = ++emailSerial_;
-    Request(
-        [&](platform::BackendClient& client, auto done, auto fail) {
-            const std::string username = Trim(DataManager::userData.profile.displayName);
-            client.AddUsernamePassword(username, email, password, done, fail);
-        },
-        [serial](BackendManager& manager) { manager.OnEmailAnswered(serial, nullptr); },
-        [serial](BackendManager& manager, const BackendError& error) { manager.OnEmailAnswered(serial, &error); });
+    EmailRequest(std::move(onSuccess), std::move(onError), [&](platform::BackendClient& client, auto done, auto fail) {
+        const std::string username = Trim(DataManager::userData.profile.displayName);
+        client.AddUsernamePassword(username, email, password, done, fail);
+    });
 }
 
 void BackendManager::EmailResetPassword(const std::string& email, Callback onSuccess) {

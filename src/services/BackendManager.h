@@ -124,6 +124,10 @@ private:
     // The e-mail callbacks belong to one request: its answer clears them, so a later failure of
     // something else never shows as a login error.
     void OnEmailAnswered(int serial, const BackendError* error);
+    // An e-mail request: it takes the e-mail callbacks and a new serial, and its answer goes to
+    // OnEmailAnswered.
+    template <class Send>
+    void EmailRequest(Callback onSuccess, std::function<void(BackendError)> onError, Send send);
     std::vector<LeaderBoardItemData> BuildRows(const platform::Leaderboard& board) const;
     platform::BackendClient* Client();
     // One request to the client: send(client, done, fail) makes the call, and its answers reach

@@ -87,6 +87,43 @@ TEST_F(BackendManagerFixture, AnEmailErrorReachesItsPopupOnceAndNeverALaterFailu
     EXPECT_EQ(emailErrors.size(), 1u);
 }
 
+// Each link request tells its own pair of callbacks, once, and a refused one only its failure.
+TEST_F(BackendManagerFixture, TheAccountLinksTellTheirOwnCallbacks) {
+    LoginDevice();
+    using Call = void (BackendManager::*)(BackendManager::Callback, BackendManager::Callback);
+    struct Case {
+        const char* name;
+        Call call;
+        platform::BackendRequest request;
+    };
+    for (const Case& c :
+         {Case{"unlink device", &BackendManager::UnlinkCustomID, platform::BackendRequest::UnlinkCustomId},
+          Case{"link device", &BackendManager::LinkCustomID, platform::BackendRequest::LinkCustomId},
+          Case{"unlink social", &BackendManager::UnlinkSocial, platform::BackendRequest::UnlinkSocialAccount}}) {
+        SCOPED_TRACE(c.name);
+        client->FailRequest(c.request, {1000, "InternalError", "refused"});
+        int done = 0, failed = 0;
+        ((*backend).*c.call)([&] { ++done; }, [&] { ++failed; });
+        ASSERT_TRUE(FramesUntil([&] { return failed > 0; }));
+        Settle();
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(failed, 1);
+        client->ClearFailures();
+    }
+    // With an e-mail login beside it, the device's own login can go and come back.
+    bool added = false;
+    DataManager::userData.profile.displayName = "Rosa";
+    backend->AddEmail(
+        "rosa@example.org", "secret-pass", [&] { added = true; }, [](BackendError e) { ADD_FAILURE() << e.name; });
+    ASSERT_TRUE(FramesUntil([&] { return added; }));
+    int done = 0, failed = 0;
+    backend->UnlinkCustomID([&] { ++done; }, [&] { ++failed; });
+    ASSERT_TRUE(FramesUntil([&] { return done > 0; }));
+    backend->LinkCustomID([&] { ++done; }, [&] { ++failed; });
+    ASSERT_TRUE(FramesUntil([&] { return done > 1; }));
+    EXPECT_EQ(failed, 0);
+}
+
 TEST_F(BackendManagerFixture, ASecondRequestOfAKindTakesBothAnswers) {
     LoginDevice();
     int first = 0, second = 0;
