@@ -85,6 +85,18 @@ std::optional<engine::Json> CloudRecord(platform::EmbeddedBackend& backend, cons
     return Parse(it->second.value, "the cloud copy", failure);
 }
 
+// The save as it stands on the disk, read the way the game reads it.
+std::optional<engine::Json> SaveFile(std::string& failure) {
+    std::string text;
+    try {
+        text = IOUtilities::LoadTextFromBinary(Common::LOCAL_USER_DATA_FILE_PATH());
+    } catch (const StoreError& e) {
+        failure = std::string("the save file cannot be read: ") + e.what();
+        return std::nullopt;
+    }
+    return Parse(text, "the save file", failure);
+}
+
 }  // namespace
 
 bool SetInSave(const std::string& pointer, const std::string& json, std::string& failure) {
@@ -101,26 +113,12 @@ bool SetInSave(const std::string& pointer, const std::string& json, std::string&
 }
 
 bool SaveHolds(const std::string& pointer, const std::string& json, std::string& failure) {
-    std::string text;
-    try {
-        text = IOUtilities::LoadTextFromBinary(Common::LOCAL_USER_DATA_FILE_PATH());
-    } catch (const StoreError& e) {
-        failure = std::string("the save file cannot be read: ") + e.what();
-        return false;
-    }
-    auto record = Parse(text, "the save file", failure);
+    auto record = SaveFile(failure);
     return record && Holds(*record, "the save file", pointer, json, failure);
 }
 
 bool SaveAbove(const std::string& pointer, double floor, std::string& failure) {
-    std::string text;
-    try {
-        text = IOUtilities::LoadTextFromBinary(Common::LOCAL_USER_DATA_FILE_PATH());
-    } catch (const StoreError& e) {
-        failure = std::string("the save file cannot be read: ") + e.what();
-        return false;
-    }
-    auto record = Parse(text, "the save file", failure);
+    auto record = SaveFile(failure);
     auto at = Pointer(pointer, failure);
     if (!record || !at) return false;
     if (!record->contains(*at) || !(*record)[*at].is_number()) {
