@@ -95,6 +95,9 @@ void ObjectListener::OnPointerDown(PointerEvent&) {
     if (onPointerDown) onPointerDown();
 }
 
-void ObjectListener::OnPointerUp(PointerEvent&) { Log::Error("ObjectListener: pointer up is not implemented"); }
+void ObjectListener::OnPointerUp(PointerEvent&) {
+    if (onPointerUp) onPointerUp();
+}
 
-void ObjectListener::OnPointerEnter(PointerEvent&) { Log::Error("ObjectListener: pointer enter is not implemented"); }
+// There is no callback for a pointer entering: it is heard and passed over.
+void ObjectListener::OnPointerEnter(PointerEvent&) {}

@@ -74,7 +74,7 @@ struct SoundFixture : ::testing::Test {
 };
 
 TEST_F(SoundFixture, EffectsFollowTheSwitchUnlessForcedAndWaitInRealTime) {
-    if (!audio->HasDevice()) GTEST_SKIP() << "no dummy audio driver";
+    ASSERT_TRUE(audio->HasDevice()) << "SDL's silent audio driver is missing";
     EXPECT_TRUE(sound->isHaveSound("scream1"));
     EXPECT_FALSE(sound->isHaveSound("nothing"));
     sound->SetOnOffSound(false);

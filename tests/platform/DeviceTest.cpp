@@ -106,7 +106,7 @@ TEST(Reachability, ReachableUntilATestSaysOtherwise) {
 // driver needs no display.
 TEST(SdlServices, ClipboardAndSleepSwitchUseTheVideoSubsystem) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video subsystem: " << SDL_GetError();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << "no video subsystem: " << SDL_GetError();
     SleepSwitch::SetPreventSleep(true);
     EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
     SleepSwitch::SetPreventSleep(false);

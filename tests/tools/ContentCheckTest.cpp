@@ -68,7 +68,6 @@ TEST_F(ContentCheckFixture, AMissingContentFolderFails) { EXPECT_EQ(Check("nothi
 
 // Sprite names are looked up in the atlas index the bake made, through the renderer's own codec.
 TEST(ContentCheck, AnUnknownSpriteIsNamed) {
-#ifdef TILVARO_CHECK_SPRITES
     const std::filesystem::path content = std::string(TILVARO_TEST_DATA) + "/check/sprites";
     const std::filesystem::path baked = std::filesystem::temp_directory_path() / "tilvaro-check-sprites";
     std::filesystem::remove_all(baked);
@@ -79,7 +78,4 @@ TEST(ContentCheck, AnUnknownSpriteIsNamed) {
     EXPECT_EQ(errors,
               std::vector<std::string>{"templates/Badge.json: /Badge/Icon: Sprite.sprite: unknown sprite \"ui/nope\""});
     std::filesystem::remove_all(baked);
-#else
-    GTEST_SKIP() << "built without the renderer";
-#endif
 }

@@ -1,6 +1,7 @@
 #include "ContentCheck.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <system_error>
 
@@ -9,14 +10,13 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#ifdef TILVARO_CHECK_SPRITES
 #include "engine/render/Renderer.h"
-#endif
 
 namespace bake {
 
@@ -63,18 +63,15 @@ bool CheckContent(const fs::path& contentDir, const fs::path& bakedDir, std::vec
         engine::VirtualClock clock;
         engine::Engine scratch(clock);
         auto& resources = scratch.AddService<engine::Resources>(contentDir, bakedDir);
-#ifdef TILVARO_CHECK_SPRITES
         // Sprite fields look their names up in the renderer's atlas index; headless draws nothing.
         auto& renderer = scratch.AddService<engine::Renderer>(nullptr);
         if (fs::exists(bakedDir / "atlases" / "atlas.json", ec)) renderer.LoadAtlases(bakedDir / "atlases");
-#endif
         // Bodies and colliders need a world to join; rigs and animators are read by name.
         scratch.AddService<engine::Physics>();
         scratch.AddService<engine::Animators>(&resources);
-        // Sound names: once the audio module can list the baked clips without a device, add its
-        // service here in the same way, so that an unknown clip name is reported.
-        // Units and projectiles carry bodies and colliders, which want a world to live in.
-        scratch.AddService<engine::Physics>();
+        // Sound fields look their names up among the baked clips; the silent driver plays nothing.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        scratch.AddService<engine::Audio>(bakedDir);
         // Interface that moves by itself (an idle pulse on a button) starts its tweens when made.
         scratch.AddService<engine::Tweens>();
         auto& templates = scratch.AddService<engine::Templates>(resources);

@@ -97,7 +97,7 @@ TEST_F(AudioFixture, WithoutADeviceTheGameRunsSilentAndNothingFails) {
 
 TEST_F(AudioFixture, SoundsOffPlaysOnlyForcedSoundsAndDelaysRunOnRealTime) {
     Audio& audio = Open("dummy");
-    if (!audio.HasDevice()) GTEST_SKIP() << "no dummy audio driver";
+    ASSERT_TRUE(audio.HasDevice()) << "SDL's silent audio driver is missing";
     Mixer& mixer = audio.GetMixer();
     audio.SetSoundOn(false);
     audio.PlaySound("long");
@@ -120,7 +120,7 @@ TEST_F(AudioFixture, SoundsOffPlaysOnlyForcedSoundsAndDelaysRunOnRealTime) {
 
 TEST_F(AudioFixture, MusicFollowsItsSwitch) {
     Audio& audio = Open("dummy");
-    if (!audio.HasDevice()) GTEST_SKIP() << "no dummy audio driver";
+    ASSERT_TRUE(audio.HasDevice()) << "SDL's silent audio driver is missing";
     Mixer& mixer = audio.GetMixer();
     audio.PlayMusic("calm");
     EXPECT_EQ(mixer.ActiveVoices(AudioGroup::Music), 1);
@@ -142,7 +142,7 @@ TEST_F(AudioFixture, MusicFollowsItsSwitch) {
 
 TEST_F(AudioFixture, AnAudioSourceLoopsWhileItsObjectIsActive) {
     Audio& audio = Open("dummy");
-    if (!audio.HasDevice()) GTEST_SKIP() << "no dummy audio driver";
+    ASSERT_TRUE(audio.HasDevice()) << "SDL's silent audio driver is missing";
     SceneObject& o = SceneObject::Create("Engine");
     o.SetActive(false);
     auto* source = static_cast<AudioSource*>(ComponentTypes::Add(o, "AudioSource"));
@@ -252,7 +252,7 @@ TEST_F(RecordingFixture, MusicAndABattleAreHeardAndDoNotClip) {
             shots += 10;
         }
     });
-    if (rec.empty()) GTEST_SKIP() << "no disk audio driver";
+    ASSERT_FALSE(rec.empty()) << "SDL's disk audio driver is missing";
     const std::size_t rate = 44100;
     std::size_t first = 0;
     while (first < rec.size() && std::abs(int(rec[first])) < 16) ++first;
@@ -275,7 +275,7 @@ TEST_F(RecordingFixture, WithSoundAndMusicSwitchedOffNothingIsHeard) {
         audio.PlaySound("W_default_shot");
         audio.PlaySound("Click");
     });
-    if (rec.empty()) GTEST_SKIP() << "no disk audio driver";
+    ASSERT_FALSE(rec.empty()) << "SDL's disk audio driver is missing";
     EXPECT_GT(rec.size(), 44100u / 4);
     EXPECT_EQ(Peak(rec), 0);
 }
