@@ -21,10 +21,12 @@
 #include "engine/ui/UiRendering.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/ResourceManager.h"
+#include "platform/CredentialStore.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
 #include "platform/Window.h"
+#include "screens/BackendLoginPopup.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -148,6 +150,16 @@ void Application::AddBackend() {
     setup.client = &backend;
     setup.deviceId = platform::DeviceIdentifier::Get(platform::Folders::Current());
     setup.titleId = settings.titleId;
+    // The e-mail login's password: the keyring, else a sealed file in the config folder. A run on a
+    // folder of its own (tests, the drive tool) keeps to its file and never asks the desktop's keyring.
+    platform::CredentialStore::Settings credentials;
+    credentials.folder = platform::Folders::Current().Config();
+    credentials.useKeyring = options_.home.empty();
+    auto store = std::make_shared<platform::CredentialStore>(std::move(credentials));
+    setup.readPassword = [store] { return store->Read().value_or(std::string()); };
+    BackendLoginPopup::storePassword = [store](const std::string& password) {
+        if (!store->Store(password)) engine::Log::Warning("No credential store took the e-mail login's password");
+    };
     BackendManager::Configure(std::move(setup));
 }
 

@@ -24,6 +24,7 @@
 #include "foundation/WidgetComponents.h"
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
+#include "screens/AccountPopups.h"
 #include "screens/BootPopups.h"
 #include "screens/FlowPopups.h"
 #include "screens/HomeComponents.h"
@@ -56,6 +57,7 @@ void RegisterAllComponents() {
     RegisterBootComponents();
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
+    RegisterAccountComponents();
     RegisterFlowPopupComponents();
     RegisterHomeComponents();
     RegisterBattleComponents();
@@ -75,6 +77,7 @@ void RegisterAllComponents() {
     // The managers bind the boot steps they own, over the scene's.
     RegisterDataComponents();
     RegisterBackendComponents();
+    UseAccountSteps();
 }
 
 }  // namespace app
