@@ -146,7 +146,9 @@ void Application::AddBackend() {
     };
     auto& backend = e.AddService<platform::EmbeddedBackend>(e, settings);
     backend.SetUnreachable(options_.backendDown);
-    BackendSetup setup;
+    // The hooks the game bound into the set-up stay: they are bound once per process, and a
+    // restart in the same process (the drive tool's) makes a new application.
+    BackendSetup setup = BackendManager::Setup();
     setup.client = &backend;
     setup.deviceId = platform::DeviceIdentifier::Get(platform::Folders::Current());
     setup.titleId = settings.titleId;
