@@ -57,6 +57,17 @@ void LeaderBoardItem::UpdateDisplayName(const std::string& name) {
 
 // ---- one board
 
+namespace {
+// A board request failed, or no answer came in time: the cover goes and the player is told; the
+// board keeps the rows it showed.
+void GiveUpOnBoard() {
+    auto cover = LoadingPopup::Instance();
+    if (!cover || !cover->IsShow()) return;
+    cover->Hide();
+    screens::Alert("LB_ALERT_FAIL");
+}
+}  // namespace
+
 void LeaderBoardUI::SetData(Action onCompelte, Action noUpdateActive) {
     (void)noUpdateActive;
     if (auto cover = LoadingPopup::Instance()) {
@@ -69,16 +80,19 @@ void LeaderBoardUI::SetData(Action onCompelte, Action noUpdateActive) {
         [self](LeaderBoardRows rows, int version, DateTime) {
             if (LeaderBoardUI* board = self.Get()) board->OnGetLeaderBoardSucess(std::move(rows), version);
         },
-        -1);
+        -1, GiveUpOnBoard);
     onSetDataComplete = std::move(onCompelte);
 }
 
 void LeaderBoardUI::OnGetLeaderBoardSucess(std::vector<LeaderBoardItemData> rows, int version) {
     leaderBoardUIDatas = std::move(rows);
     engine::Ref<LeaderBoardUI> self(this);
-    GamePlayUtil::GetLeaderBoardAroundPlayer(type, [self](LeaderBoardRows own) {
-        if (LeaderBoardUI* board = self.Get()) board->OnGetLeaderBoardAroundPlayerSucess(own);
-    });
+    GamePlayUtil::GetLeaderBoardAroundPlayer(
+        type,
+        [self](LeaderBoardRows own) {
+            if (LeaderBoardUI* board = self.Get()) board->OnGetLeaderBoardAroundPlayerSucess(own);
+        },
+        GiveUpOnBoard);
     engine::Log::Info("Leaderboard version:{}", version);
     if (auto* list = topPlayerList.Get()) list->SetData(leaderBoardUIDatas);
     if (onSetDataComplete) onSetDataComplete();
@@ -88,7 +102,10 @@ void LeaderBoardUI::OnGetLeaderBoardAroundPlayerSucess(const std::vector<LeaderB
     if (auto cover = LoadingPopup::Instance()) cover->Hide();
     for (const LeaderBoardItemData& row : rows) {
         if (!row.isItMe) continue;
-        if (auto* item = myItem.Get()) item->SetData(std::any(row));
+        if (auto* item = myItem.Get()) {
+            item->Owner().SetActive(true);  // hidden until the player first has a place
+            item->SetData(std::any(row));
+        }
         return;
     }
 }

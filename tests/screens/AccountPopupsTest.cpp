@@ -313,6 +313,7 @@ TEST_F(AccountPopupsTest, TheKillBoardListsTheTopAndTheOwnRowAndRemembersTheTab)
     Data().gameStatistic.enemyKill = 700;
     Data().leaderBoardData.lbCurrentTab = 1;
     auto& popup = *LeaderBoardPopup::Instance();
+    EXPECT_FALSE(popup.zombieKillBoard->myItem->Owner().ActiveSelf()) << "no place yet, no own row";
     popup.Show();
     EXPECT_TRUE(LoadingPopup::Instance()->IsShow());
     ASSERT_TRUE(FramesUntil([] { return !LoadingPopup::Instance()->IsShow(); }));
@@ -324,6 +325,7 @@ TEST_F(AccountPopupsTest, TheKillBoardListsTheTopAndTheOwnRowAndRemembersTheTab)
     EXPECT_EQ(kills.topPlayerList->GetCount(), 3);
     EXPECT_EQ(kills.myItem->data.pos, 2);
     EXPECT_TRUE(kills.myItem->data.isItMe);
+    EXPECT_TRUE(kills.myItem->Owner().ActiveSelf());
 
     popup.tabs->OnTabClick(1);
     ASSERT_TRUE(FramesUntil([] { return !LoadingPopup::Instance()->IsShow(); }));
@@ -331,9 +333,27 @@ TEST_F(AccountPopupsTest, TheKillBoardListsTheTopAndTheOwnRowAndRemembersTheTab)
     EXPECT_EQ(popup.powerBoard->myItem->data.type, LEADER_BOARD::POWER);
 }
 
+TEST_F(AccountPopupsTest, AFailedBoardRequestHidesTheCoverWithAnAlert) {
+    SignIn();
+    auto& popup = *LeaderBoardPopup::Instance();
+    client->SetUnreachable(true);
+    popup.Show();
+    ASSERT_TRUE(FramesUntil([] { return !LoadingPopup::Instance()->IsShow(); }));
+    EXPECT_EQ(AlertText(), "LB_ALERT_FAIL");
+    EXPECT_TRUE(IsOpen(popup)) << "the board stays, with its previous rows";
+    // Back online, the other board loads as usual.
+    client->SetUnreachable(false);
+    popup.tabs->OnTabClick(1);
+    ASSERT_TRUE(FramesUntil([] { return !LoadingPopup::Instance()->IsShow(); }));
+    EXPECT_TRUE(popup.powerBoard->myItem->data.isItMe);
+}
+
 TEST_F(AccountPopupsTest, ABoardThatNeverAnswersGivesUpWithAnAlertAndTheCoverHasAWayOut) {
     SignIn();
-    client->SetUnreachable(true);
+    // A service that takes the request and never answers.
+    RulesHooks& hooks = GamePlayUtil::hooks;
+    const auto saved = hooks.requestLeaderBoard;
+    hooks.requestLeaderBoard = [](LEADER_BOARD, int) {};
     auto& popup = *LeaderBoardPopup::Instance();
     popup.Show();
     LoadingPopup& cover = *LoadingPopup::Instance();
@@ -344,15 +364,16 @@ TEST_F(AccountPopupsTest, ABoardThatNeverAnswersGivesUpWithAnAlertAndTheCoverHas
     StepFor(LeaderBoardUI::kAnswerTimeout - LoadingPopup::kWayOutSeconds);
     EXPECT_FALSE(cover.IsShow());
     EXPECT_EQ(AlertText(), "LB_ALERT_FAIL");
-    EXPECT_TRUE(popup.IsShow()) << "the board stays, with its previous rows";
+    EXPECT_TRUE(IsOpen(popup));
 
     // Closing the cover by hand forgets the time-out: no alert comes later.
+    StepFor(3);
     popup.tabs->OnTabClick(1);
     ASSERT_TRUE(cover.IsShow());
     StepFor(LoadingPopup::kWayOutSeconds + 0.1);
     cover.closeBt->Click();
-    StepFor(3);
-    EXPECT_FALSE(cover.IsShow());
     StepFor(LeaderBoardUI::kAnswerTimeout);
+    EXPECT_FALSE(cover.IsShow());
     EXPECT_NE(AlertText(), "LB_ALERT_FAIL");
+    hooks.requestLeaderBoard = saved;
 }
