@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/GameUtil.h"
 #include "data/Localization.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/AlertMessagePopup.h"
 #include "foundation/ConfirmPopup.h"
@@ -106,7 +107,9 @@ void BackendLoginPopup::EraseAndReload(const std::string& email, const std::stri
     else
         engine::Log::Warning("No credential store: the next start asks for the password again");
     DataManager::RemoveAllLocalGameData();
-    GameUtil::ReloadGame();
+    // The reload destroys the scene, this popup and the confirm button whose tap got us here, so
+    // it waits for the start of the next frame, outside every handler.
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().Post([] { GameUtil::ReloadGame(); });
 }
 
 void BackendLoginPopup::OnResetPassBtClick() {
