@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Engine.h"
+
 namespace platform {
 
 // What the analytics client's start-up check found.
@@ -41,7 +43,7 @@ public:
 // the machine. When a line would take the file past maxBytes, the file becomes NAME.1 (replacing the
 // older one) and a new file begins, so the two together never hold much more than twice the cap.
 // The check answers Available when the folder takes a write.
-class LocalAnalytics final : public AnalyticsClient {
+class LocalAnalytics final : public AnalyticsClient, public engine::EngineService {
 public:
     // nowMs: Unix milliseconds, the game's clock (a virtual one in tests and the drive tool).
     LocalAnalytics(std::filesystem::path file, std::uintmax_t maxBytes, std::function<int64_t()> nowMs);
