@@ -8,12 +8,14 @@
 #include "../platform/TempFolder.h"
 #include "data/Common.h"
 #include "data/GameUtil.h"
+#include "data/Localization.h"
 #include "engine/assets/Json.h"
 #include "foundation/ConfirmPopup.h"
 #include "platform/Analytics.h"
 #include "platform/GameServices.h"
 #include "platform/Links.h"
 #include "platform/Notifications.h"
+#include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
 #include "services/GameServicesManager.h"
 #include "services/LogManager.h"
@@ -302,4 +304,29 @@ TEST_F(LocalServicesTest, TheShippedLinksOpenTheirPages) {
         else
             EXPECT_TRUE(url.ends_with(std::string("/content/") + page)) << url;
     }
+}
+
+TEST_F(LocalServicesTest, TheRulesHooksReachTheControllerAndAnalytics) {
+    RegisterLocalServiceComponents();
+    ScriptedNotifications service(engine);
+    service.status = NotificationPermission::Authorized;
+    auto& controller = Controller(service);
+    controller.Init();
+    Frames();
+    // The free-gem claim passes the title's key; the controller is given the localised text.
+    GamePlayUtil::hooks.scheduleNotify("291919", "SYSTEM_NOTI_GEM_STORE", 7200, true);
+    Frames();
+    ASSERT_EQ(service.scheduled.size(), 1u);
+    EXPECT_EQ(service.scheduled[0].title, Localization::GetString("SYSTEM_NOTI_GEM_STORE"));
+    EXPECT_EQ(service.scheduled[0].intervalSeconds, 7200);
+    EXPECT_TRUE(service.scheduled[0].repeats);
+
+    platform::LocalAnalytics client(folder / "analytics.jsonl", 1024 * 1024, [this] { return nowMs; });
+    LogManager::Configure(&client);
+    managers->AddComponent<LogManager>().Init();
+    client.WaitForCheck();
+    GamePlayUtil::hooks.logEvent("IAPSuccess");
+    GameController::GetStartSteps().logEvent("StartMainMap");
+    EXPECT_TRUE(Logged("LogEvent: IAPSuccess"));
+    EXPECT_TRUE(Logged("LogEvent: StartMainMap"));
 }
