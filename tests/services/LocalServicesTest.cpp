@@ -32,6 +32,7 @@ struct ScriptedNotifications : platform::NotificationService {
     NotificationPermission status = NotificationPermission::NotDetermined;
     NotificationPermission answer = NotificationPermission::Authorized;  // to the permission request
     int requests = 0;
+    bool fetchFails = false;
     std::vector<NotificationRequest> scheduled;
 
     explicit ScriptedNotifications(engine::Engine& e) : engine(e) {}
@@ -50,7 +51,10 @@ struct ScriptedNotifications : platform::NotificationService {
     }
     void GetPending(
         std::function<void(const std::optional<std::vector<NotificationRequest>>&, const std::string&)> done) override {
-        engine.Post([done, list = scheduled] { done(list, {}); });
+        if (fetchFails)
+            engine.Post([done] { done(std::nullopt, "the list is not available"); });
+        else
+            engine.Post([done, list = scheduled] { done(list, {}); });
     }
     void Cancel(const std::vector<std::string>& ids) override {
         std::erase_if(scheduled, [&](const NotificationRequest& r) {
@@ -215,6 +219,24 @@ TEST_F(LocalServicesTest, TheComeBackPairMovesToTheSignInAndOtherNoticesStay) {
             EXPECT_TRUE(e.request.repeats);
         }
     }
+}
+
+TEST_F(LocalServicesTest, AFailedFetchOfTheListIsLoggedAndThePairIsStillScheduled) {
+    ScriptedNotifications service(engine);
+    service.status = NotificationPermission::Authorized;
+    service.fetchFails = true;
+    auto& controller = Controller(service);
+    controller.Init();
+    Frames();
+    controller.RegisterNotify();
+    Frames(10);
+    EXPECT_TRUE(
+        Logged("Request for fetch scheduled notifications failed with error. Error: the list is not available"));
+    ASSERT_EQ(service.scheduled.size(), 2u);
+    EXPECT_EQ(service.scheduled[0].intervalSeconds, NotificationController::kOneDaySeconds);
+    EXPECT_FALSE(service.scheduled[0].repeats);
+    EXPECT_EQ(service.scheduled[1].intervalSeconds, NotificationController::kTwoDaysSeconds);
+    EXPECT_TRUE(service.scheduled[1].repeats);
 }
 
 TEST_F(LocalServicesTest, SignInRegistersTheRemindersOnlyWhenItStartedTheSignIn) {
