@@ -87,16 +87,16 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
     Append(Line(j));
 }
 
-void LocalAnalytics::SetSessionTimeout(std::chrono::seconds timeout) {
+void LocalAnalytics::SetVisitTimeout(std::chrono::seconds timeout) {
     std::lock_guard lock(mutex_);
-    sessionTimeout_ = timeout;
+    visitTimeout_ = timeout;
 }
 
 void LocalAnalytics::LogEvent(const std::string& name) {
     std::lock_guard lock(mutex_);
     if (!enabled_) return;
     const int64_t now = nowMs_();
-    if (visit_ == 0 || now - lastEventMs_ >= sessionTimeout_.count() * 1000) ++visit_;
+    if (visit_ == 0 || now - lastEventMs_ >= visitTimeout_.count() * 1000) ++visit_;
     lastEventMs_ = now;
     engine::Json j;
     j["time"] = UtcStamp(now);

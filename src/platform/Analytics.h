@@ -34,7 +34,7 @@ public:
     virtual void SetCollectionEnabled(bool enabled) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     // Quiet time after which the next event starts a new visit.
-    virtual void SetSessionTimeout(std::chrono::seconds timeout) = 0;
+    virtual void SetVisitTimeout(std::chrono::seconds timeout) = 0;
     virtual void LogEvent(const std::string& name) = 0;
 };
 
@@ -54,7 +54,7 @@ public:
     void CheckDependencies(std::function<void(AnalyticsDependency)> onDone) override;
     void SetCollectionEnabled(bool enabled) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
-    void SetSessionTimeout(std::chrono::seconds timeout) override;
+    void SetVisitTimeout(std::chrono::seconds timeout) override;
     void LogEvent(const std::string& name) override;
 
     // Waits for a running check to finish (tests).
@@ -75,7 +75,7 @@ private:
     // and the visit whole between them.
     std::mutex mutex_;
     bool enabled_ = false;
-    std::chrono::seconds sessionTimeout_{30 * 60};
+    std::chrono::seconds visitTimeout_{30 * 60};
     int64_t lastEventMs_ = 0;
     int visit_ = 0;
 };

@@ -52,7 +52,7 @@ public:
     virtual void Cancel(const std::vector<std::string>& ids) = 0;
 };
 
-// Shows desktop notices through the session's notification daemon, on a thread of its own so a
+// Shows desktop notices through the desktop's notification daemon, on a thread of its own so a
 // slow or missing daemon never holds up a frame. With no daemon the failure is logged and the
 // game goes on.
 class DesktopNoticeDisplay {

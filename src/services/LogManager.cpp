@@ -27,7 +27,7 @@ void LogManager::Init() {
         if (status == platform::AnalyticsDependency::Available) {
             client->SetCollectionEnabled(true);
             client->SetUserProperty("sign_up_method", "Platform");
-            client->SetSessionTimeout(std::chrono::minutes(30));
+            client->SetVisitTimeout(std::chrono::minutes(30));
             ready.store(true);
             engine->Post([] {
                 engine::Log::Info("Enabling data collection.");

@@ -34,7 +34,7 @@ TEST_F(AnalyticsTest, EventsAreJsonLinesWithTimeVisitAndNameOnlyOnceEnabled) {
     EXPECT_EQ(Check(client), platform::AnalyticsDependency::Available);
     client.LogEvent("Dropped");
     client.SetCollectionEnabled(true);
-    client.SetSessionTimeout(std::chrono::minutes(30));
+    client.SetVisitTimeout(std::chrono::minutes(30));
     client.LogEvent("StartMainMap");
     nowMs += 29 * 60 * 1000;
     client.LogEvent("PassLevel5\n\"quoted\"");
