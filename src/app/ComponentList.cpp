@@ -30,6 +30,7 @@
 #include "screens/HomeComponents.h"
 #include "screens/TutorialPanel.h"
 #include "services/BackendManager.h"
+#include "services/NotificationController.h"
 
 namespace app {
 
@@ -78,6 +79,7 @@ void RegisterAllComponents() {
     RegisterDataComponents();
     RegisterBackendComponents();
     UseAccountSteps();
+    RegisterLocalServiceComponents();
 }
 
 }  // namespace app
