@@ -331,6 +331,20 @@ TEST_F(AccountPopupsTest, TheKillBoardListsTheTopAndTheOwnRowAndRemembersTheTab)
     ASSERT_TRUE(FramesUntil([] { return !LoadingPopup::Instance()->IsShow(); }));
     EXPECT_EQ(Data().leaderBoardData.lbCurrentTab, 1);
     EXPECT_EQ(popup.powerBoard->myItem->data.type, LEADER_BOARD::POWER);
+
+    // Reopened after the power tab: back to the kill board, which loads again. Reopened after the
+    // kill tab: that tab is selected already, so nothing is asked and the old rows stay.
+    popup.Hide();
+    StepFor(1);
+    popup.Show();
+    EXPECT_TRUE(LoadingPopup::Instance()->IsShow());
+    ASSERT_TRUE(FramesUntil([] { return !LoadingPopup::Instance()->IsShow(); }));
+    EXPECT_EQ(Data().leaderBoardData.lbCurrentTab, 0);
+    popup.Hide();
+    StepFor(1);
+    popup.Show();
+    EXPECT_FALSE(LoadingPopup::Instance()->IsShow());
+    EXPECT_EQ(kills.topPlayerList->GetCount(), 3);
 }
 
 TEST_F(AccountPopupsTest, AFailedBoardRequestHidesTheCoverWithAnAlert) {
