@@ -9,7 +9,7 @@
 namespace platform {
 
 // Where the e-mail login's password waits between starts. The desktop's secret service (the
-// keyring, reached over the session bus) is asked first; where none answers, the password is
+// keyring, reached over the desktop message bus) is asked first; where none answers, the password is
 // sealed into an owner-only file under a random key of this installation, kept in an owner-only
 // file of its own. Both files live in the folder given (the config folder, never the app data
 // folder that the game may empty, nor the preferences). Nothing here logs the password.
@@ -36,7 +36,7 @@ public:
     // Forgets the password everywhere it may be kept.
     void Clear();
 
-    // Whether a session bus is there to ask at all; without one the keyring is skipped at once.
+    // Whether a message bus is there to ask at all; without one the keyring is skipped at once.
     bool KeyringReachable() const;
 
 private:

@@ -18,7 +18,7 @@ namespace {
 
 const std::string kPassword = "correct horse 9!";
 
-// No session bus: the store must fall back to its sealed file at once.
+// No message bus: the store must fall back to its sealed file at once.
 CredentialStore::Settings NoBus(const fs::path& folder) {
     CredentialStore::Settings s;
     s.folder = folder;
