@@ -24,6 +24,7 @@
 #include "platform/DeviceIdentifier.h"
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
+#include "platform/NetworkBackend.h"
 #include "platform/Window.h"
 #include "services/BackendManager.h"
 
@@ -62,6 +63,12 @@ bool Application::Start(std::string& error) {
     if (!options_.home.empty()) platform::Folders::Use(platform::Folders::UnderRoot(options_.home));
     engine::Log::SetFile((platform::Folders::Current().State() / "tilvaro.log").string(), 2 * 1024 * 1024);
 
+    if (!options_.backendUrl.empty()) {
+        if (std::string why = platform::NetworkBackend::Refusal(options_.backendUrl); !why.empty()) {
+            error = "the backend address " + options_.backendUrl + " cannot be used: " + why;
+            return false;
+        }
+    }
     if (display_ == Display::Window) {
         platform::WindowOptions w;
         w.width = options_.width;
@@ -121,9 +128,21 @@ void Application::AddServices() {
 }
 
 void Application::AddBackend() {
+    engine::Engine& e = *engine_;
+    if (!options_.backendUrl.empty()) {
+        // A server shared by several installations; its title data is what its publisher set.
+        platform::NetworkBackendSettings network;
+        network.url = options_.backendUrl;
+        network.caFile = options_.backendCa;
+        BackendSetup setup;
+        setup.client = &e.AddService<platform::NetworkBackend>(e, network);
+        setup.deviceId = platform::DeviceIdentifier::Get(platform::Folders::Current());
+        setup.titleId = "tilvaro";
+        BackendManager::Configure(std::move(setup));
+        return;
+    }
     // The game service runs inside the game, so a fresh install is online with no set-up. Its
     // title data starts as the shipped configuration.
-    engine::Engine& e = *engine_;
     const auto& resources = e.GetService<engine::Resources>();
     platform::EmbeddedBackendSettings settings;
     settings.folder = platform::Folders::Current().Backend();
