@@ -213,9 +213,13 @@ int main(int argc, char** argv) {
             }
             text << in.rdbuf();
         }
-        auto written = service->SetTitleData(publisherKey, entry, text.str());
+        // The line end that `echo` and editors add is not part of the value: "12\n" is the number 12.
+        std::string value = text.str();
+        if (!value.empty() && value.back() == '\n') value.pop_back();
+        if (!value.empty() && value.back() == '\r') value.pop_back();
+        auto written = service->SetTitleData(publisherKey, entry, value);
         if (!written.Ok()) return Refused(written.GetError());
-        std::cerr << "published " << entry << " (" << text.str().size() << " bytes)\n";
+        std::cerr << "published " << entry << " (" << value.size() << " bytes)\n";
         return 0;
     }
 

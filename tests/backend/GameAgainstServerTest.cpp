@@ -1,0 +1,73 @@
+// The game itself, played by the drive tool, against a real server process: two installations
+// each get their own account on it, and a configuration published between two starts arrives at
+// the next one.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "../platform/TempFolder.h"
+#include "ServerProcess.h"
+
+namespace {
+
+// Plays `script` on `home` against the server; answers the drive tool's exit status.
+int Drive(const std::filesystem::path& folder, const std::string& name, const std::string& script,
+          const std::filesystem::path& home, const std::string& url, std::string* output = nullptr) {
+    const auto file = folder / (name + ".drive");
+    std::ofstream(file) << script;
+    const auto printed = folder / (name + ".out");
+    const std::string command = std::string("'") + TILVARO_DRIVE_PROGRAM + "' run '" + file.string() + "' --home '" +
+                                home.string() + "' --no-draw --backend " + url + " > '" + printed.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(printed);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (output) *output = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const char* kSkipTutorials = R"(wait 3
+save-set /tutData/tutStatus "{\"OPEN_SCENE\":true,\"USE_COIN\":true,\"USE_GOLD\":true,\"USE_EQUIP\":true,\"CARD\":true}"
+restart
+wait-for HomeScreen 30
+)";
+
+TEST(GameAgainstServer, TwoInstallationsPlayAndAPublishedConfigurationArrivesAtTheNextBoot) {
+    TempFolder temp;
+    const auto data = temp / "data";
+    ServerProcess server(data);
+    ASSERT_TRUE(server.Running());
+
+    std::string out;
+    ASSERT_EQ(Drive(temp.Path(), "first", kSkipTutorials, temp / "one", server.Url(), &out), 0) << out;
+    ASSERT_EQ(Drive(temp.Path(), "second", kSkipTutorials, temp / "two", server.Url(), &out), 0) << out;
+    // Each installation logged in as a player of its own and uploaded its save.
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("/v1/LoginWithCustomId 200"), std::string::npos);
+    EXPECT_NE(log.find("/v1/UpdateUserData 200"), std::string::npos);
+
+    // The publisher puts out the shipped document as version 60, the document first.
+    std::ifstream shipped(std::string(TILVARO_CONTENT_DIR) + "/Configs/GameConfig.json");
+    nlohmann::json config = nlohmann::json::parse(shipped);
+    config["configVer"] = 60;
+    config.erase("gameVer");  // for every version of the game
+    ASSERT_EQ(ServerProcess::Command({"title-data", "--data", data.string(), "set", "gameConfig", "-"}, config.dump()),
+              0);
+    ASSERT_EQ(ServerProcess::Command({"title-data", "--data", data.string(), "set", "configVerAndroid", "-"}, "60\n"),
+              0);
+
+    const char* nextBoot = R"(wait-for HomeScreen 30
+expect-log "Check config version on backend (userData|remote): 1|60"
+)";
+    EXPECT_EQ(Drive(temp.Path(), "again", nextBoot, temp / "one", server.Url(), &out), 0) << out;
+
+    // The embedded backend's switches do not reach a server, and the run says so.
+    EXPECT_NE(Drive(temp.Path(), "switch", "backend down\n", temp / "two", server.Url(), &out), 0);
+    EXPECT_NE(out.find("uses the server at"), std::string::npos) << out;
+}
+
+}  // namespace
