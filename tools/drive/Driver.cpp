@@ -331,7 +331,10 @@ bool Driver::Execute(const Command& c, std::string& failure) {
     } else if (name == "cloud-set" || name == "expect-cloud") {
         auto* backend = game_->GetEngine().FindService<platform::EmbeddedBackend>();
         if (!backend) {
-            failure = "this game has no built-in game service";
+            failure = options_.game.backendUrl.empty()
+                          ? "this game has no built-in game service"
+                          : "the cloud commands read the built-in game service; this run uses the server at " +
+                                options_.game.backendUrl;
             return false;
         }
         if (name == "cloud-set")
