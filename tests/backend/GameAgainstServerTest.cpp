@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "../platform/TempFolder.h"
 #include "ServerProcess.h"
+#include "backend/Wire.h"
 
 namespace {
 
@@ -68,6 +71,53 @@ expect-log "Check config version on backend (userData|remote): 1|60"
     // The embedded backend's switches do not reach a server, and the run says so.
     EXPECT_NE(Drive(temp.Path(), "switch", "backend down\n", temp / "two", server.Url(), &out), 0);
     EXPECT_NE(out.find("uses the server at"), std::string::npos) << out;
+}
+
+// The server's copy of an installation's save, read with the installation's own device login.
+nlohmann::json CloudSave(int port, const std::filesystem::path& home) {
+    std::ifstream idFile(home / "config" / "device-id");
+    std::string device;
+    std::getline(idFile, device);
+    httplib::Client http("127.0.0.1", port);
+    namespace wire = backend::wire;
+    auto login =
+        http.Post("/v1/LoginWithCustomId", wire::Encode(wire::CustomIdLogin{device, false}), wire::kContentType);
+    backend::Login ticket;
+    if (!login || wire::Decode(login->body, ticket)) return {};
+    httplib::Headers auth{{wire::kTicketHeader, wire::kTicketScheme + ticket.loginTicket}};
+    auto read = http.Post("/v1/GetUserData", auth, wire::Encode(wire::KeyList{{"UserData"}}), wire::kContentType);
+    backend::Records records;
+    if (!read || wire::Decode(read->body, records) || !records.count("UserData")) return {};
+    return nlohmann::json::parse(records.at("UserData").value, nullptr, false);
+}
+
+// The server is killed while the game is away: the next start offers offline play, the player
+// plays on, and once the server is back the progress made offline reaches it.
+TEST(GameAgainstServer, AServerThatWentAwayLosesNothing) {
+    TempFolder temp;
+    const auto data = temp / "data";
+    std::string out;
+    {
+        ServerProcess server(data);
+        ASSERT_TRUE(server.Running());
+        ASSERT_EQ(Drive(temp.Path(), "first", kSkipTutorials, temp / "one", server.Url(), &out), 0) << out;
+        const std::string url = server.Url();
+        server.Stop(SIGKILL);
+        const char* offline = R"(wait-for OfflinePopup/Frame/Ok 30
+tap OfflinePopup/Frame/Ok
+wait-for HomeScreen 30
+save-set /gold 4321
+)";
+        ASSERT_EQ(Drive(temp.Path(), "offline", offline, temp / "one", url, &out), 0) << out;
+    }
+    ServerProcess again(data);
+    ASSERT_TRUE(again.Running());
+    const char* back = R"(wait-for HomeScreen 30
+wait 3
+expect-save /gold 4321
+)";
+    ASSERT_EQ(Drive(temp.Path(), "back", back, temp / "one", again.Url(), &out), 0) << out;
+    EXPECT_EQ(CloudSave(again.Port(), temp / "one").value("gold", -1), 4321);
 }
 
 }  // namespace
