@@ -156,6 +156,7 @@ void Mailer::Run() {
             } else {
                 Log("mail {} not sent, kept for later: {}", file.filename().string(), why);
                 pause = 60s;  // the mail server is away or refuses: no hurry to ask again
+                break;
             }
             std::lock_guard lock(mutex_);
             if (stopping_) return;

@@ -1,6 +1,7 @@
 // tilvaro-backend: the game's backend as a server, and the publisher's and operator's commands
 // that work on its data folder directly.
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -35,6 +36,11 @@ bool ParseListen(const std::string& text, std::string& host, int& port) {
 
 // "user:password" from the first line of a file that only its owner may read.
 bool ReadCredentials(const std::string& file, std::string& user, std::string& password, std::string& error) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
+        error = file + " can be read by others; allow its owner only (chmod 600)";
+        return false;
+    }
     std::ifstream in(file);
     std::string line;
     if (!in || !std::getline(in, line)) {
