@@ -69,7 +69,7 @@ public:
         thread_.join();
     }
     int Port() const { return port_; }
-    // What the one session received, once it has ended.
+    // What the one mail conversation received, once it has ended.
     std::string Received() {
         thread_.join();
         thread_ = std::thread([] {});
