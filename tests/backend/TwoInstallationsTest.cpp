@@ -184,6 +184,18 @@ TEST(NetworkClient, RefusesPlainHttpAwayFromThisMachineAndFailsInBoundedTime) {
     EXPECT_FALSE(answeredInside);
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->code, 1100);
+
+    // Closing the game while a request hangs neither waits for the time-out nor answers later.
+    bool answered = false;
+    const auto closing = std::chrono::steady_clock::now();
+    {
+        NetworkBackend slow(engine, NetworkBackendSettings{url, {}, 20s, 20s});
+        slow.GetServerTime([&](int64_t) { answered = true; }, [&](const BackendError&) { answered = true; });
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 3s);
+    engine.Frame();
+    EXPECT_FALSE(answered);
     close(listener);
 }
 
