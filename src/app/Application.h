@@ -55,6 +55,7 @@ public:
 private:
     void AddServices();
     void AddBackend();
+    void AddLocalServices();
 
     Options options_;
     Display display_;

@@ -29,6 +29,7 @@
 #include "screens/HomeComponents.h"
 #include "screens/TutorialPanel.h"
 #include "services/BackendManager.h"
+#include "services/NotificationController.h"
 
 namespace app {
 
@@ -75,6 +76,7 @@ void RegisterAllComponents() {
     // The managers bind the boot steps they own, over the scene's.
     RegisterDataComponents();
     RegisterBackendComponents();
+    RegisterLocalServiceComponents();
 }
 
 }  // namespace app
