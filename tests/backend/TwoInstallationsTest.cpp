@@ -111,6 +111,14 @@ TEST(TwoInstallations, ShareAnAccountTheBoardsAndThePublishedConfiguration) {
         EXPECT_EQ(board.Value().entries[1].displayName, "Zade");
     }
 
+    // Checking the pair alone leaves the second installation's own login in force.
+    ASSERT_TRUE(two.Await<BackendLogin>(
+                       [&](auto d, auto f) { two.client.LoginWithEmail("z@example.com", "secret1", false, d, f); })
+                    .Ok());
+    auto own = two.Await<BackendAccount>([&](auto d, auto f) { two.client.GetAccountInfo(d, f); });
+    ASSERT_TRUE(own.Ok()) << Why(own);
+    EXPECT_EQ(own.Value().displayName, "Mira");
+
     // The second logs in by e-mail and gets the first one's progress.
     ASSERT_TRUE(two.Await<BackendLogin>(
                        [&](auto d, auto f) { two.client.LoginWithEmail("z@example.com", "secret1", true, d, f); })
