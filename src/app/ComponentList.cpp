@@ -24,6 +24,7 @@
 #include "foundation/WidgetComponents.h"
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
+#include "screens/AccountPopups.h"
 #include "screens/BootPopups.h"
 #include "screens/FlowPopups.h"
 #include "screens/HomeComponents.h"
@@ -57,6 +58,7 @@ void RegisterAllComponents() {
     RegisterBootComponents();
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
+    RegisterAccountComponents();
     RegisterFlowPopupComponents();
     RegisterHomeComponents();
     RegisterBattleComponents();
@@ -76,6 +78,7 @@ void RegisterAllComponents() {
     // The managers bind the boot steps they own, over the scene's.
     RegisterDataComponents();
     RegisterBackendComponents();
+    UseAccountSteps();
     RegisterLocalServiceComponents();
 }
 
