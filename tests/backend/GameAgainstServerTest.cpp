@@ -73,6 +73,81 @@ expect-log "Check config version on backend (userData|remote): 1|60"
     EXPECT_NE(out.find("uses the server at"), std::string::npos) << out;
 }
 
+// Clears the display name field of the open edit popup and types a new name.
+std::string Rename(const std::string& name) {
+    std::string script =
+        "tap ProfilePopup/Frame/Card/Edit\nwait-for EditProfilePopup/Frame/Name\n"
+        "tap EditProfilePopup/Frame/Name\nkey end\n";
+    for (int i = 0; i < 30; ++i) script += "key backspace\n";
+    return script + "type \"" + name + "\"\ntap EditProfilePopup/Frame/Confirm\n";
+}
+
+// Two installations through the game's own screens: one names itself and registers an e-mail,
+// the other is refused that name, both appear on the boards, and the second moves to the e-mail
+// account and finds the first one's progress.
+TEST(GameAgainstServer, OneRegistersAndTheOtherLogsInToTheSameProgress) {
+    TempFolder temp;
+    ServerProcess server(temp / "data");
+    ASSERT_TRUE(server.Running());
+    const std::string start = std::string(kSkipTutorials) +
+                              "save-set /progressData/bestLevel 12\n"
+                              "restart\nwait-for HomeScreen 30\nwait 2\ntap HomeScreen/Profile\n"
+                              "wait-for ProfilePopup/Frame/Card/Edit\n";
+    const std::string one = start + "save-set /gold 4321\nsave-set /gameStatistic/enemyKill 900\n" +
+                            Rename("Roadrunner") +
+                            "wait 1\nexpect-not EditProfilePopup\n"
+                            "tap ProfilePopup/Frame/Register\nwait-for BackendRegisterPopup/Frame/Register\n"
+                            "tap BackendRegisterPopup/Frame/Email\ntype \"rider@example.com\"\n"
+                            "tap BackendRegisterPopup/Frame/PassGroup/Password\ntype \"a long secret\"\n"
+                            "tap BackendRegisterPopup/Frame/Register\n"
+                            "wait-text \"Your e-mail is now linked to this account.\"\nwait 1\n"
+                            "tap ProfilePopup/Frame/Close\nwait 1\n"
+                            // Opening the board sends the player's own value to it.
+                            "tap HomeScreen/Side/Ranks\nwait-text \"Roadrunner (you)\"\n"
+                            "wait 1\ntap LeaderBoardPopup/Frame/Close\nwait 1\n";
+    std::string out;
+    ASSERT_EQ(Drive(temp.Path(), "one", one, temp / "one", server.Url(), &out), 0) << out;
+
+    // The edit popup stays open after the refusal, so the second name goes into the same field.
+    std::string two = start + "save-set /gameStatistic/enemyKill 1500\n" + Rename("roadRUNNER") +
+                      "wait-text \"That name is taken. Try another one.\"\ntap EditProfilePopup/Frame/Name\nkey end\n";
+    for (int i = 0; i < 30; ++i) two += "key backspace\n";
+    two +=
+        "type \"Mira_Two\"\ntap EditProfilePopup/Frame/Confirm\nwait 1\nexpect-not EditProfilePopup\n"
+        "tap ProfilePopup/Frame/Close\nwait 1\n"
+        "tap HomeScreen/Side/Ranks\nwait-text \"Mira_Two (you)\"\nexpect-text \"Roadrunner\"\n"
+        "wait 1\ntap LeaderBoardPopup/Frame/Close\nwait 1\n";
+    ASSERT_EQ(Drive(temp.Path(), "two", two, temp / "two", server.Url(), &out), 0) << out;
+
+    const char* boardOnOne = R"drive(wait-for HomeScreen 30
+wait 2
+tap HomeScreen/Side/Ranks
+wait-text "Roadrunner (you)"
+expect-text "Mira_Two"
+)drive";
+    ASSERT_EQ(Drive(temp.Path(), "board", boardOnOne, temp / "one", server.Url(), &out), 0) << out;
+
+    const char* moveTwo = R"(wait-for HomeScreen 30
+pref set Email rider@example.com
+restart
+wait-for BackendLoginPopup/Frame/Login 30
+tap BackendLoginPopup/Frame/PassGroup/Password
+type "a long secret"
+tap BackendLoginPopup/Frame/Login
+wait-for ConfirmPopup/Frame/Ok
+tap ConfirmPopup/Frame/Ok
+wait-for HomeScreen 30
+wait 2
+expect-save /profile/displayName "\"Roadrunner\""
+expect-save /gold 4321
+restart
+wait-for HomeScreen 30
+expect-not BackendLoginPopup
+expect-save /gold 4321
+)";
+    ASSERT_EQ(Drive(temp.Path(), "move", moveTwo, temp / "two", server.Url(), &out), 0) << out;
+}
+
 // The server's copy of an installation's save, read with the installation's own device login.
 nlohmann::json CloudSave(int port, const std::filesystem::path& home) {
     std::ifstream idFile(home / "config" / "device-id");
