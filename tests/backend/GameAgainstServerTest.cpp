@@ -73,6 +73,19 @@ expect-log "Check config version on backend (userData|remote): 1|60"
     EXPECT_NE(out.find("uses the server at"), std::string::npos) << out;
 }
 
+// The code of the recovery mail in the outbox: its indented line.
+std::string OutboxCode(const std::filesystem::path& outbox) {
+    for (const auto& e : std::filesystem::directory_iterator(outbox)) {
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        const auto start = body.find("\n    ") + 5;
+        return body.substr(start, body.find('\n', start) - start);
+    }
+    return {};
+}
+
 // Clears the display name field of the open edit popup and types a new name.
 std::string Rename(const std::string& name) {
     std::string script =
@@ -146,6 +159,29 @@ expect-not BackendLoginPopup
 expect-save /gold 4321
 )";
     ASSERT_EQ(Drive(temp.Path(), "move", moveTwo, temp / "two", server.Url(), &out), 0) << out;
+
+    // A forgotten password: the recovery mail is asked for (as the login popup's link does), the
+    // code from it sets a new password, and the next start, refused with the old one, takes the new.
+    httplib::Client http("127.0.0.1", server.Port());
+    auto asked = http.Post("/v1/SendAccountRecoveryEmail",
+                           backend::wire::Encode(backend::wire::RecoveryRequest{"rider@example.com", "tilvaro"}),
+                           backend::wire::kContentType);
+    ASSERT_TRUE(asked && asked->status == 200);
+    const std::string code = OutboxCode(temp / "data" / "outbox");
+    ASSERT_FALSE(code.empty());
+    ASSERT_EQ(ServerProcess::Command({"reset-password", "--data", (temp / "data").string()}, code + "\nnew secret\n"),
+              0);
+    const char* reset = R"drive(wait-for BackendLoginPopup/Frame/Login 30
+tap BackendLoginPopup/Frame/PassGroup/Password
+type "new secret"
+tap BackendLoginPopup/Frame/Login
+wait-for ConfirmPopup/Frame/Ok
+tap ConfirmPopup/Frame/Ok
+wait-for HomeScreen 30
+wait 2
+expect-save /gold 4321
+)drive";
+    ASSERT_EQ(Drive(temp.Path(), "reset", reset, temp / "two", server.Url(), &out), 0) << out;
 }
 
 // The server's copy of an installation's save, read with the installation's own device login.
