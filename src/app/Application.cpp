@@ -24,7 +24,11 @@
 #include "platform/DeviceIdentifier.h"
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
+#include "platform/HouseAdverts.h"
+#include "platform/Preferences.h"
 #include "platform/Window.h"
+#include "screens/HouseAdvertOverlay.h"
+#include "services/AdSdkManager.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -54,6 +58,8 @@ Application::Application(Options options, Display display, std::unique_ptr<engin
 
 Application::~Application() {
     // The engine goes first: its scenes' teardown still reaches the services and the window.
+    HouseAdvertOverlay::source = nullptr;
+    AdSdkManager::Configure({});
     engine_.reset();
     window_.reset();
 }
@@ -118,6 +124,7 @@ void Application::AddServices() {
     e.AddService<engine::Physics>();
     e.AddService<engine::Audio>(options_.bakedDir);
     AddBackend();
+    AddAdverts();
 }
 
 void Application::AddBackend() {
@@ -149,6 +156,29 @@ void Application::AddBackend() {
     setup.deviceId = platform::DeviceIdentifier::Get(platform::Folders::Current());
     setup.titleId = settings.titleId;
     BackendManager::Configure(std::move(setup));
+}
+
+void Application::AddAdverts() {
+    // Our own adverts, drawn by the game; the consent answer is a stored preference.
+    constexpr const char* kConsentKey = "AdConsent";
+    platform::HouseAdvertSettings settings;
+    settings.testUnits = {AdSdkManager::testRvAdsId, AdSdkManager::testItAdsId, AdSdkManager::testBannerAdsId};
+    settings.readConsent = [] {
+        return platform::Preferences::Open(platform::Folders::Current()).GetString(kConsentKey);
+    };
+    settings.writeConsent = [](const std::string& answer) {
+        auto preferences = platform::Preferences::Open(platform::Folders::Current());
+        preferences.SetString(kConsentKey, answer);
+        preferences.Save();
+    };
+    auto& adverts = engine_->AddService<platform::HouseAdverts>(std::move(settings));
+    HouseAdvertOverlay::source = &adverts;
+    AdvertSetup setup;
+    setup.client = &adverts;
+    setup.hasPreference = [](const std::string& key) {
+        return platform::Preferences::Open(platform::Folders::Current()).HasKey(key);
+    };
+    AdSdkManager::Configure(std::move(setup));
 }
 
 void Application::LoseFocus() {

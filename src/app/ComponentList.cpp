@@ -28,6 +28,7 @@
 #include "screens/FlowPopups.h"
 #include "screens/HomeComponents.h"
 #include "screens/TutorialPanel.h"
+#include "services/AdSdkManager.h"
 #include "services/BackendManager.h"
 
 namespace app {
@@ -75,6 +76,7 @@ void RegisterAllComponents() {
     // The managers bind the boot steps they own, over the scene's.
     RegisterDataComponents();
     RegisterBackendComponents();
+    RegisterAdvertComponents();
 }
 
 }  // namespace app
