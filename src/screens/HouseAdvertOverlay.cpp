@@ -36,7 +36,7 @@ const std::vector<HouseAdvertOverlay::Creative>& HouseAdvertOverlay::FullScreenC
 const std::vector<HouseAdvertOverlay::Creative>& HouseAdvertOverlay::BannerCreatives() {
     static const std::vector<Creative> list = {
         {"adverts/banner_upgrade", "HOUSE_BANNER_UPGRADE_TITLE", "HOUSE_BANNER_UPGRADE_BODY"},
-        {"adverts/banner_idle", "HOUSE_BANNER_IDLE_TITLE", "HOUSE_BANNER_IDLE_BODY"},
+        {"adverts/banner_roll", "HOUSE_BANNER_ROLL_TITLE", "HOUSE_BANNER_ROLL_BODY"},
     };
     return list;
 }
