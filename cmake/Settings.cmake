@@ -14,11 +14,12 @@ if(NOT _keyLength EQUAL 32 OR NOT _ivLength EQUAL 16)
     message(FATAL_ERROR "TILVARO_CIPHER_KEY needs 32 characters and TILVARO_CIPHER_IV 16")
 endif()
 
-# Pages the game opens in the browser.
+# Pages the game opens in the browser: a web address, or the path of a page shipped with the game
+# under the content folder (the defaults, in content/pages/).
 set(TILVARO_LINK_FAN_PAGE "https://tilvaro.example.org/community" CACHE STRING "The players' community page")
-set(TILVARO_LINK_PRIVACY "https://tilvaro.example.org/privacy" CACHE STRING "The privacy policy")
-set(TILVARO_LINK_TOS "https://tilvaro.example.org/terms" CACHE STRING "The terms of service")
-set(TILVARO_LINK_STORE "https://tilvaro.example.org/get" CACHE STRING "The game's store page")
+set(TILVARO_LINK_PRIVACY "pages/privacy.html" CACHE STRING "The privacy policy")
+set(TILVARO_LINK_TOS "pages/terms.html" CACHE STRING "The terms of service")
+set(TILVARO_LINK_STORE "pages/store.html" CACHE STRING "The game's store page")
 
 # Advert units of the game's own advertising client: the units in use, the test units the stored
 # preference "TesAds" selects, and the hashed test device of the consent request's debug settings.

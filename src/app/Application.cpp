@@ -21,15 +21,21 @@
 #include "engine/ui/UiRendering.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/ResourceManager.h"
+#include "platform/Analytics.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
+#include "platform/GameServices.h"
 #include "platform/HouseAdverts.h"
+#include "platform/Notifications.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
 #include "screens/HouseAdvertOverlay.h"
 #include "services/AdSdkManager.h"
 #include "services/BackendManager.h"
+#include "services/GameServicesManager.h"
+#include "services/LogManager.h"
+#include "services/NotificationController.h"
 
 namespace app {
 
@@ -62,6 +68,10 @@ Application::~Application() {
     AdSdkManager::Configure({});
     engine_.reset();
     window_.reset();
+    // The local services went with the engine.
+    NotificationController::Configure(nullptr);
+    LogManager::Configure(nullptr);
+    GameServicesManager::Configure(nullptr);
 }
 
 bool Application::Start(std::string& error) {
@@ -125,6 +135,7 @@ void Application::AddServices() {
     e.AddService<engine::Audio>(options_.bakedDir);
     AddBackend();
     AddAdverts();
+    AddLocalServices();
 }
 
 void Application::AddBackend() {
@@ -179,6 +190,25 @@ void Application::AddAdverts() {
         return platform::Preferences::Open(platform::Folders::Current()).HasKey(key);
     };
     AdSdkManager::Configure(std::move(setup));
+}
+
+void Application::AddLocalServices() {
+    // Notifications, analytics and the sign-in stay on this machine, in the state folder, on the
+    // game's clock.
+    engine::Engine& e = *engine_;
+    const platform::Folders folders = platform::Folders::Current();
+    auto nowMs = [ticks = wallTicks_] {
+        const int64_t utc = ticks->load() - GameUtil::LocalUtcOffset().count();
+        constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 in ticks from year 1
+        return (utc - kUnixEpochTicks) / 10'000;
+    };
+    auto& notices =
+        e.AddService<platform::DesktopNotifications>(e, folders.State() / "notices.json", folders.Damaged(), nowMs);
+    NotificationController::Configure(&notices);
+    auto& analytics = e.AddService<platform::LocalAnalytics>(folders.State() / "analytics.jsonl",
+                                                             platform::LocalAnalytics::kDefaultCap, nowMs);
+    LogManager::Configure(&analytics);
+    GameServicesManager::Configure(&e.AddService<platform::LocalGameServices>(e));
 }
 
 void Application::LoseFocus() {

@@ -56,6 +56,7 @@ private:
     void AddServices();
     void AddBackend();
     void AddAdverts();
+    void AddLocalServices();
 
     Options options_;
     Display display_;

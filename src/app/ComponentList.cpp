@@ -30,6 +30,7 @@
 #include "screens/TutorialPanel.h"
 #include "services/AdSdkManager.h"
 #include "services/BackendManager.h"
+#include "services/NotificationController.h"
 
 namespace app {
 
@@ -77,6 +78,7 @@ void RegisterAllComponents() {
     RegisterDataComponents();
     RegisterBackendComponents();
     RegisterAdvertComponents();
+    RegisterLocalServiceComponents();
 }
 
 }  // namespace app

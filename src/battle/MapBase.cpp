@@ -1,6 +1,7 @@
 #include "battle/MapBase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/CameraController.h"
 #include "battle/ObjectPoolController.h"
@@ -352,7 +353,22 @@ void MapBase::DropRewardFx(RESOURCE_TYPE type, int64_t amount, const std::string
     if (!popup) return;
     const Vec3 at = vehicle ? vehicle->Owner().Position() : Owner().Position();
     const Vec2 jitter = RandomUtil::InsideUnitCircle() * 2.f;
-    popup->Owner().SetPosition(Vec3{at.x + jitter.x, at.y + jitter.y, at.z});
+    Vec3 place{at.x + jitter.x, at.y + jitter.y, at.z};
+    // The pop-up's text is 5.2 wide and 0.8 high and shows for about two seconds.
+    constexpr double kOnScreen = 2.0;  // seconds of game time
+    constexpr float kWidth = 5.2f, kLineHeight = 0.9f;
+    const double now = engine::Engine::Current().GetTime().gameTime;
+    std::erase_if(shownBonuses_, [now](const ShownBonus& b) { return now - b.time >= kOnScreen || now < b.time; });
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const ShownBonus& b : shownBonuses_)
+            if (std::abs(place.x - b.at.x) < kWidth && std::abs(place.y - b.at.y) < kLineHeight) {
+                place.y = b.at.y + kLineHeight;
+                moved = true;
+            }
+    }
+    shownBonuses_.push_back({place, now});
+    popup->Owner().SetPosition(place);
     popup->SetShow(type, amount, text);
     GameUtil::PlaySound("CoinGoldAppear");
 }

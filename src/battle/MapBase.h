@@ -132,6 +132,13 @@ protected:
 
 private:
     bool isEnded_ = false;
+    // Bonus pop-ups still on screen (a level's coins and gold, a boss's gold), so that a new one
+    // that would cover one of them stands above it instead.
+    struct ShownBonus {
+        engine::Vec3 at;
+        double time = 0;
+    };
+    std::vector<ShownBonus> shownBonuses_;
     static inline const std::vector<engine::Ref<UnitBase>> noTargets_{};
 };
 

@@ -5,10 +5,10 @@
 
 #include "data/Common.h"
 #include "data/DataManager.h"
+#include "data/GameUtil.h"
 #include "data/Localization.h"
 #include "engine/assets/Json.h"
 #include "engine/core/Log.h"
-#include "platform/Links.h"
 #include "services/BackendManager.h"
 
 namespace Log = engine::Log;
@@ -183,7 +183,7 @@ void ConfigManager::ProcessRemoteConfig() {
     if (remoteHasGameVer_ && !CheckVersionContaint(config.gameVer, Setup().gameVersion)) {
         const std::string title = Localization::GetString("CONFIRM_NEW_VERSION_TITLE");
         const std::string text = Localization::GetString("CONFIRM_NEW_VERSION");
-        auto openStore = [] { platform::Links::Open(Common::APP_STORE); };
+        auto openStore = [] { GameUtil::GoToStore(); };
         if (Setup().showUpdatePopup)
             Setup().showUpdatePopup(title, text, openStore);
         else

@@ -79,6 +79,8 @@ public:
     static void Share() {}
     static void Review() { GoToStore(); }
     static void GoToStore();
+    // A web address, or a page shipped with the game named by its path under the content folder.
+    static bool OpenLink(const std::string& link);
     static void OpenPrivacy();
     static void OpenTOS();
     static void ResetAllGame();

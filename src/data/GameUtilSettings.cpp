@@ -5,6 +5,7 @@
 #include "data/GameUtil.h"
 #include "data/Localization.h"
 #include "data/UserData.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundMusicManager.h"
@@ -94,9 +95,21 @@ void GameUtil::PlaySound(const std::string& soundName, float delay, float volume
     if (auto s = Sound()) s->PlaySound(soundName, delay, volume, isForce);
 }
 
-void GameUtil::GoToStore() { platform::Links::Open(Common::APP_STORE); }
-void GameUtil::OpenPrivacy() { platform::Links::Open(Common::APP_PRIVACY_PAGE); }
-void GameUtil::OpenTOS() { platform::Links::Open(Common::APP_TOS_PAGE); }
+bool GameUtil::OpenLink(const std::string& link) {
+    if (platform::Links::IsWebAddress(link)) return platform::Links::Open(link);
+    // Not a web address: a page shipped with the game, under the content folder.
+    const auto* resources =
+        engine::Engine::HasCurrent() ? engine::Engine::Current().FindService<engine::Resources>() : nullptr;
+    if (!resources) {
+        engine::Log::Warning("no content folder to find a shipped page in");
+        return false;
+    }
+    return platform::Links::OpenPage(resources->ContentDir(), link);
+}
+
+void GameUtil::GoToStore() { OpenLink(Common::APP_STORE); }
+void GameUtil::OpenPrivacy() { OpenLink(Common::APP_PRIVACY_PAGE); }
+void GameUtil::OpenTOS() { OpenLink(Common::APP_TOS_PAGE); }
 
 void GameUtil::ResetAllGame() {
     try {

@@ -104,9 +104,12 @@ void BasePopup::PlayShowAnimation() {
 }
 
 void BasePopup::PlayHideAnimation() {
-    if (auto* a = animator.Get(); views::AnimatorPlays(a))
+    if (auto* a = animator.Get(); views::AnimatorPlays(a)) {
         a->SetBool("IsShow", false);
-    else
+        // Hidden again before its show began (in the same frame): there is no way out of the
+        // hidden state to wait for, so it is put away now rather than left up for good.
+        if (a->CurrentState() == "hidden") OnHideAniComplete();
+    } else
         SetState(false, true);
 }
 

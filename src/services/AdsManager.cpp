@@ -39,7 +39,6 @@ void AdsManager::OnSingletonCreate() {
 }
 
 void AdsManager::LogEvent(const std::string& name) {
-    engine::Log::Info("Analytics event {}", name);
     if (logEvent) logEvent(name);
 }
 

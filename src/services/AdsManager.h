@@ -45,8 +45,8 @@ public:
     void TestShowRV(Callback onComplete);
     void TestShowIT();
 
-    // The analytics event of the watched-video counts; the analytics manager takes it once it is
-    // bound, until then the line is only logged.
+    // Where the analytics events of the watched-video counts go: the analytics manager, bound with
+    // the other advert hooks; a test gives its own.
     static inline std::function<void(const std::string& name)> logEvent;
 
     void OnUpdate() override;

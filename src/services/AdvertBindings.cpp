@@ -9,11 +9,14 @@
 #include "screens/TutorialPanel.h"
 #include "services/AdSdkManager.h"
 #include "services/AdsManager.h"
+#include "services/LogManager.h"
 
 void RegisterAdvertComponents() {
     engine::ComponentTypes::Register<AdsManager>("AdsManager");
     engine::ComponentTypes::Register<AdSdkManager>("AdSdkManager");
     engine::ComponentTypes::Register<HouseAdvertOverlay>("HouseAdvertOverlay");
+
+    AdsManager::logEvent = [](const std::string& name) { LogManager::LogEvent(name); };
 
     GameLoadManager::GetSteps().adsInit = [] {
         if (auto ads = AdsManager::Instance()) ads->Init();

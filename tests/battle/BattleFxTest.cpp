@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ContentFixture.h"
 #include "battle/DeadFx.h"
+#include "battle/MapBase.h"
 #include "battle/ObjectPoolController.h"
 #include "battle/ResourceMap.h"
 #include "battle/UnitTextFx.h"
@@ -255,6 +257,31 @@ TEST_F(BattleFxTest, ABonusReadsItsTextAndAmountWithAtMostFifteenCoins) {
     EXPECT_TRUE(pop->Owner().ActiveSelf());  // until its show animation ends
     StepFor(0.6);
     EXPECT_TRUE(Parked(pop->Owner()));
+}
+
+// A passed level pays coins and gold at once: the two bonus texts stand one above the other
+// instead of on top of each other; once they are gone, a new one is placed afresh.
+TEST_F(BattleFxTest, BonusTextsThatComeTogetherDoNotOverlap) {
+    auto& road = SceneObject::Create("Road").AddComponent<MapBase>();
+    road.objectPoolController = pools;
+    std::vector<const SceneObject*> shown;
+    auto show = [&](RESOURCE_TYPE type) {
+        road.DropRewardFx(type, 10, "Level bonus");
+        for (const ResourceBonusMap* pop : pools->Owner().GetComponentsInChildren<ResourceBonusMap>())
+            if (std::find(shown.begin(), shown.end(), &pop->Owner()) == shown.end()) shown.push_back(&pop->Owner());
+    };
+    show(RESOURCE_TYPE::COIN);
+    show(RESOURCE_TYPE::GOLD);
+    ASSERT_EQ(shown.size(), 2u);
+    const Vec3 a = shown[0]->Position(), b = shown[1]->Position();
+    EXPECT_TRUE(std::abs(b.x - a.x) >= 5.2f || std::abs(b.y - a.y) >= 0.9f - 1e-4f)
+        << a.x << "," << a.y << " " << b.x << "," << b.y;
+    StepFor(2.5);  // both gone: the next is placed afresh, jittered round the road
+    road.DropRewardFx(RESOURCE_TYPE::COIN, 10, "Level bonus");
+    const auto live = pools->Owner().GetComponentsInChildren<ResourceBonusMap>();
+    ASSERT_EQ(live.size(), 1u);
+    const Vec3 c = live[0]->Owner().Position();
+    EXPECT_LE((Vec2{c.x, c.y}).Length(), 2.0f + 1e-4f);
 }
 
 TEST_F(BattleFxTest, ADeathBurstFliesAlongTheKillingAngle) {

@@ -52,6 +52,19 @@ TEST_F(GenericPopupTest, APopupPopsWithOvershootAndBlursWhatIsBehind) {
     EXPECT_FLOAT_EQ(popup.BlurSize(), 0);
 }
 
+// A popup put away in the very frame it was asked for goes, and comes back when asked again.
+TEST_F(GenericPopupTest, APopupHiddenInTheFrameItWasShownGoes) {
+    auto& popup = *DetailInfoPopup::Instance();
+    popup.Show("Title", "Text");
+    popup.Hide();
+    StepFor(0.5);
+    EXPECT_FALSE(popup.Owner().ActiveSelf());
+    popup.Show("Title", "Text");
+    StepFor(0.5);
+    EXPECT_TRUE(popup.Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(popup.Owner().Find("Frame")->LocalScale().x, 1);
+}
+
 TEST_F(GenericPopupTest, ANewToastReplacesTheOldAndRestartsTheClock) {
     auto& toast = *AlertMessagePopup::Instance();
     std::vector<std::string> done;

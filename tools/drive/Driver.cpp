@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -20,6 +21,7 @@
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
 #include "platform/HouseAdverts.h"
+#include "services/NotificationController.h"
 
 using engine::InputEvent;
 using engine::InputKind;
@@ -363,6 +365,15 @@ bool Driver::Execute(const Command& c, std::string& failure) {
         }
         Step();  // draw the current state
         if (!game_->GetRenderer().SavePng(c.args[0])) failure = "could not write " + c.args[0];
+    } else if (name == "notice") {
+        auto controller = NotificationController::Instance();
+        if (!controller) {
+            failure = "the game has no notification controller now";
+        } else {
+            controller->ScheduleNotifyWithSetting(c.args[0], c.args[1], std::llround(std::stod(c.args[2])),
+                                                  c.args.size() > 3);
+            Step();
+        }
     } else if (name == "print") {
         out_ << c.args[0] << "\n";
     }

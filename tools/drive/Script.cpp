@@ -21,7 +21,7 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
         {"shot", {1, 1}},         {"print", {1, 1}},       {"pref", {2, 3}},
         {"save-set", {2, 2}},     {"expect-save", {2, 2}}, {"cloud-set", {2, 2}},
         {"expect-cloud", {2, 2}}, {"expect-log", {1, 1}},  {"expect-save-above", {2, 2}},
-        {"ads", {1, 1}},
+        {"ads", {1, 1}},          {"notice", {3, 4}},
     };
     return table;
 }
@@ -120,6 +120,10 @@ ParseResult ParseScript(const std::string& text) {
         }
         if (c.name == "expect-save-above" && !IsNumber(c.args[1])) {
             fail("expect-save-above needs a number, not \"" + c.args[1] + "\"");
+            continue;
+        }
+        if (c.name == "notice" && (!IsNumber(c.args[2]) || (n == 4 && c.args[3] != "repeat"))) {
+            fail("notice is ID \"TITLE\" SECONDS [repeat]");
             continue;
         }
         if (c.name == "backend" && !BackendWordsFit(c.args)) {

@@ -47,6 +47,9 @@
 //                                   fresh stamp, as an upload from another device would
 //   expect-cloud POINTER JSON       the cloud copy holds the value
 //   expect-log "TEXT"               a line of the log since the game last started holds the text
+//   notice ID "TITLE" SECONDS [repeat]
+//                                   a game action: a local notification is scheduled as a claim
+//                                   schedules one, through the permission flow
 //   expect TARGET                   the object is visible now
 //   expect-not TARGET               it is not
 //   expect-text "TEXT"              a visible label shows the text now
