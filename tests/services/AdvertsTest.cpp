@@ -10,9 +10,16 @@
 #include "data/GameUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/CoroutineUtil.h"
+#include "foundation/VideoButton.h"
+#include "foundation/WidgetServices.h"
 #include "platform/HouseAdverts.h"
+#include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
+#include "screens/TutorialPanel.h"
 #include "services/AdSdkManager.h"
 #include "services/AdsManager.h"
 
@@ -348,6 +355,80 @@ TEST_F(AdvertsFixture, TheConsentFormAsksUntilAnsweredAndTheAnswerIsKept) {
     EXPECT_TRUE(sdk->_consentForm);
     EXPECT_FALSE(client->ConsentFormShowing());
     EXPECT_EQ(client->GetConsentStatus(), platform::ConsentStatus::Obtained);
+}
+
+// The game's bindings: a video button pays through the rules only for a video watched to its end,
+// and a tutorial on screen takes the banner away until it finishes.
+struct AdvertBindingsFixture : AdvertsFixture {
+    GameController::BattleSteps savedSteps = GameController::GetBattleSteps();
+    std::function<void(bool)> savedBlock = TutorialPanel::setBannerTutBlock;
+
+    void SetUp() override {
+        AdvertsFixture::SetUp();
+        WidgetServices::Reset();
+        RegisterAdvertComponents();
+    }
+    void TearDown() override {
+        WidgetServices::Reset();
+        GameController::GetBattleSteps() = savedSteps;
+        TutorialPanel::setBannerTutBlock = savedBlock;
+        AdvertsFixture::TearDown();
+    }
+};
+
+TEST_F(AdvertBindingsFixture, AVideoButtonPaysForAWatchedVideoAndNotForASkippedOne) {
+    Start();
+    engine::SceneObject& o = engine::SceneObject::Create("Watch");
+    o.AddComponent<engine::RectTransform>();
+    o.AddComponent<engine::Image>();
+    auto& button = o.AddComponent<engine::Button>();
+    auto& video = o.AddComponent<VideoButton>();
+    int rewards = 0;
+    video.Enable([&rewards] { ++rewards; });
+    EXPECT_EQ(video.State(), VIDEO_BT_STATE::ACTIVE);
+
+    button.Click();
+    EXPECT_EQ(video.State(), VIDEO_BT_STATE::INACTIVE);  // told at the start of the video
+    Frames(2);
+    client->SkipShowing();
+    Seconds(1);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(video.State(), VIDEO_BT_STATE::ACTIVE);  // the next one has loaded
+
+    button.Click();
+    Frames(2);
+    client->FinishShowing();
+    Seconds(1);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(user.gameStatistic.videoWatched, 1);
+
+    // Disabled while its video plays: the video still counts, the button pays nothing.
+    button.Click();
+    Frames(2);
+    video.Disable();
+    client->FinishShowing();
+    Seconds(1);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertBindingsFixture, ATutorialTakesTheBannerAwayUntilItFinishes) {
+    Start();
+    GameController::GetBattleSteps().showBanner();
+    Seconds(1);
+    ASSERT_TRUE(client->Banner().has_value());
+    TutorialPanel::setBannerTutBlock(true);
+    EXPECT_FALSE(client->Banner().has_value());
+    GameController::GetBattleSteps().showBanner();
+    Seconds(1);
+    EXPECT_FALSE(client->Banner().has_value());
+    TutorialPanel::setBannerTutBlock(false);
+    Seconds(1);
+    EXPECT_FALSE(client->Banner().has_value());  // freeing it shows nothing by itself
+    GameController::GetBattleSteps().showBanner();
+    Seconds(1);
+    EXPECT_TRUE(client->Banner().has_value());
+    GameController::GetBattleSteps().hideBanner();
+    EXPECT_FALSE(client->Banner().has_value());
 }
 
 }  // namespace
