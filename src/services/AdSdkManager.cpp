@@ -39,9 +39,16 @@ void AdSdkManager::OnSingletonCreate() {
     if (consentTestDeviceId.empty()) consentTestDeviceId = TILVARO_ADS_CONSENT_TEST_DEVICE;
 }
 
-void AdSdkManager::ToMainThread(std::function<void(AdSdkManager&)> work) {
+namespace {
+// A log line from any thread, written on the main one.
+void PostLog(engine::LogLevel level, std::string line) {
+    if (engine::Engine::HasCurrent())
+        engine::Engine::Current().Post([level, line = std::move(line)] { engine::Log::Write(level, line); });
+}
+}  // namespace
+
+void AdSdkManager::ToMainThread(engine::Ref<AdSdkManager> self, std::function<void(AdSdkManager&)> work) {
     if (!engine::Engine::HasCurrent()) return;
-    engine::Ref<AdSdkManager> self(this);
     engine::Engine::Current().Post([self, work = std::move(work)] {
         if (AdSdkManager* manager = self.Get()) work(*manager);
     });
@@ -60,13 +67,12 @@ void AdSdkManager::Init(std::function<void(bool)> resultCallback) {
     }
     engine::Ref<AdSdkManager> self(this);
     client->Initialize([self, resultCallback = std::move(resultCallback)](const std::string& status) {
-        if (AdSdkManager* manager = self.Get())
-            manager->ToMainThread([resultCallback, status](AdSdkManager& m) {
-                engine::Log::Info("AdSdkManager Initialize {}", status);
-                m.isAdInit = true;
-                if (resultCallback) resultCallback(true);
-                m.RequestConsent();
-            });
+        ToMainThread(self, [resultCallback, status](AdSdkManager& m) {
+            engine::Log::Info("AdSdkManager Initialize {}", status);
+            m.isAdInit = true;
+            if (resultCallback) resultCallback(true);
+            m.RequestConsent();
+        });
     });
 }
 
@@ -80,9 +86,7 @@ void AdSdkManager::RequestRewardBasedVideo() {
     engine::Ref<AdSdkManager> self(this);
     Client()->Load(
         AdvertKind::Rewarded, videoAdsId, [self](std::shared_ptr<platform::Advert> advert, const std::string& text) {
-            AdSdkManager* manager = self.Get();
-            if (!manager) return;
-            manager->ToMainThread([advert, text](AdSdkManager& m) {
+            ToMainThread(self, [advert, text](AdSdkManager& m) {
                 if (!advert) {
                     engine::Log::Error("AdsManager Rewarded ad failed to load an ad with error : {}", text);
                     m.HandleRequestBaseVideoFail();
@@ -92,22 +96,15 @@ void AdSdkManager::RequestRewardBasedVideo() {
                 m.rewardBasedVideo = advert;
                 if (auto ads = AdsManager::Instance()) ads->HandelRVLoaded();
                 engine::Ref<AdSdkManager> owner(&m);
-                advert->onClosed = [owner] {
-                    if (AdSdkManager* a = owner.Get()) a->HandleRewardBasedVideoClosed();
-                };
+                advert->onClosed = [] { HandleRewardBasedVideoClosed(); };
                 advert->onPaid = [owner](const platform::AdvertValue& value) {
-                    if (AdSdkManager* a = owner.Get())
-                        a->ToMainThread([v = value.valueMicros](AdSdkManager& m2) { m2.HandleVideoAdsPaidEvent(v); });
+                    ToMainThread(owner, [v = value.valueMicros](AdSdkManager& m2) { m2.HandleVideoAdsPaidEvent(v); });
                 };
                 // A video that cannot show after all closes without its reward, so the
                 // game, paused for it, carries on.
-                advert->onShowFailed = [owner](const std::string& error) {
-                    if (AdSdkManager* a = owner.Get()) {
-                        a->ToMainThread([error](AdSdkManager&) {
-                            engine::Log::Warning("AdsManager Rewarded ad failed to show: {}", error);
-                        });
-                        a->HandleRewardBasedVideoClosed();
-                    }
+                advert->onShowFailed = [](const std::string& error) {
+                    PostLog(engine::LogLevel::Warning, "AdsManager Rewarded ad failed to show: " + error);
+                    HandleRewardBasedVideoClosed();
                 };
             });
         });
@@ -117,10 +114,7 @@ bool AdSdkManager::IsRewardVideoReady() const { return rewardBasedVideo && rewar
 
 void AdSdkManager::ShowRewardVideo() {
     if (!IsRewardVideoReady()) return;
-    engine::Ref<AdSdkManager> self(this);
-    rewardBasedVideo->Show([self] {
-        if (AdSdkManager* manager = self.Get()) manager->HandleRewardBasedVideoRewarded();
-    });
+    rewardBasedVideo->Show([] { HandleRewardBasedVideoRewarded(); });
 }
 
 void AdSdkManager::HandleRequestBaseVideoFail() {
@@ -128,16 +122,14 @@ void AdSdkManager::HandleRequestBaseVideoFail() {
     if (auto ads = AdsManager::Instance()) ads->HandelRVLoadFailed();
 }
 
-// These two may run on the client's thread: they only set a flag, and the log line goes to the
-// main thread.
 void AdSdkManager::HandleRewardBasedVideoRewarded() {
     AdsManager::isGetRvBonus = true;
-    ToMainThread([](AdSdkManager&) { engine::Log::Info("AdsManager HandleRewardBasedVideoRewarded"); });
+    PostLog(engine::LogLevel::Info, "AdsManager HandleRewardBasedVideoRewarded");
 }
 
 void AdSdkManager::HandleRewardBasedVideoClosed() {
     AdsManager::isRvClosed = true;
-    ToMainThread([](AdSdkManager&) { engine::Log::Info("AdsManager HandleRewardBasedVideoClosed"); });
+    PostLog(engine::LogLevel::Info, "AdsManager HandleRewardBasedVideoClosed");
 }
 
 void AdSdkManager::HandleVideoAdsPaidEvent(int64_t value) {
@@ -156,9 +148,7 @@ void AdSdkManager::RequestInterstitial() {
     engine::Ref<AdSdkManager> self(this);
     Client()->Load(AdvertKind::Interstitial, fullAdsId,
                    [self](std::shared_ptr<platform::Advert> advert, const std::string& text) {
-                       AdSdkManager* manager = self.Get();
-                       if (!manager) return;
-                       manager->ToMainThread([advert, text](AdSdkManager& m) {
+                       ToMainThread(self, [advert, text](AdSdkManager& m) {
                            if (!advert) {
                                engine::Log::Error("interstitial ad failed to load an ad with error : {}", text);
                                return;
@@ -182,15 +172,12 @@ bool AdSdkManager::IsInterstitialReady() {
 void AdSdkManager::ShowIT(Callback afterITCallBack) {
     if (!IsInterstitialReady()) return;
     engine::Ref<AdSdkManager> self(this);
-    auto closed = [self] {
-        if (AdSdkManager* manager = self.Get()) manager->ToMainThread([](AdSdkManager& m) { m.HandleOnITClosed(); });
-    };
+    auto closed = [self] { ToMainThread(self, [](AdSdkManager& m) { m.HandleOnITClosed(); }); };
     interstitial->onClosed = closed;
     // One that cannot show after all counts as closed at once, so its continuation still runs.
     interstitial->onShowFailed = [self, closed](const std::string& error) {
-        if (AdSdkManager* manager = self.Get())
-            manager->ToMainThread(
-                [error](AdSdkManager&) { engine::Log::Warning("Interstitial ad failed to show: {}", error); });
+        ToMainThread(self,
+                     [error](AdSdkManager&) { engine::Log::Warning("Interstitial ad failed to show: {}", error); });
         closed();
     };
     interstitialCallBack = std::move(afterITCallBack);
@@ -213,9 +200,8 @@ void AdSdkManager::ShowBanner() {
     if (!bannerView) return;
     engine::Ref<AdSdkManager> self(this);
     bannerView->onLoadFailed = [self](const std::string& error) {
-        if (AdSdkManager* manager = self.Get())
-            manager->ToMainThread(
-                [error](AdSdkManager&) { engine::Log::Info("Banner failed to load with error: {}", error); });
+        ToMainThread(self,
+                     [error](AdSdkManager&) { engine::Log::Info("Banner failed to load with error: {}", error); });
     };
     bannerView->Load();
 }
@@ -234,40 +220,37 @@ void AdSdkManager::RequestConsent() {
     request.testDeviceHashedIds = {consentTestDeviceId};
     engine::Ref<AdSdkManager> self(this);
     Client()->RequestConsentInfoUpdate(request, [self](platform::AdvertClient::Error error) {
-        if (AdSdkManager* manager = self.Get())
-            manager->ToMainThread([error](AdSdkManager& m) {
-                if (error) {
-                    engine::Log::Warning("AdSdkManager consent information: {}", *error);
-                    return;
-                }
-                if (m.Client()->IsConsentFormAvailable()) m.LoadConsentForm();
-            });
+        ToMainThread(self, [error](AdSdkManager& m) {
+            if (error) {
+                engine::Log::Warning("AdSdkManager consent information: {}", *error);
+                return;
+            }
+            if (m.Client()->IsConsentFormAvailable()) m.LoadConsentForm();
+        });
     });
 }
 
 void AdSdkManager::LoadConsentForm() {
     engine::Ref<AdSdkManager> self(this);
     Client()->LoadConsentForm([self](platform::AdvertClient::Error error) {
-        if (AdSdkManager* manager = self.Get())
-            manager->ToMainThread([error](AdSdkManager& m) {
-                if (error) {
-                    engine::Log::Warning("AdSdkManager consent form: {}", *error);
-                    return;
-                }
-                m._consentForm = true;
-                if (m.Client()->GetConsentStatus() != platform::ConsentStatus::Required) return;
-                engine::Ref<AdSdkManager> owner(&m);
-                m.Client()->ShowConsentForm([owner](platform::AdvertClient::Error dismissError) {
-                    if (AdSdkManager* a = owner.Get())
-                        a->ToMainThread([dismissError](AdSdkManager& m2) {
-                            if (dismissError) {
-                                engine::Log::Warning("AdSdkManager consent form: {}", *dismissError);
-                                return;
-                            }
-                            // Again, so the form comes back for as long as it is still required.
-                            m2.LoadConsentForm();
-                        });
+        ToMainThread(self, [error](AdSdkManager& m) {
+            if (error) {
+                engine::Log::Warning("AdSdkManager consent form: {}", *error);
+                return;
+            }
+            m._consentForm = true;
+            if (m.Client()->GetConsentStatus() != platform::ConsentStatus::Required) return;
+            engine::Ref<AdSdkManager> owner(&m);
+            m.Client()->ShowConsentForm([owner](platform::AdvertClient::Error dismissError) {
+                ToMainThread(owner, [dismissError](AdSdkManager& m2) {
+                    if (dismissError) {
+                        engine::Log::Warning("AdSdkManager consent form: {}", *dismissError);
+                        return;
+                    }
+                    // Again, so the form comes back for as long as it is still required.
+                    m2.LoadConsentForm();
                 });
             });
+        });
     });
 }

@@ -56,10 +56,11 @@ public:
     bool isAdInit = false;
     bool _consentForm = false;  // a consent form has been loaded
 
-    // The client's events, as the client raises them.
+    // The client's events, as the client raises them. The rewarded video's reward and close may
+    // come on any thread: they touch nothing but the rules' two flags and hand their log line on.
     void HandleRequestBaseVideoFail();
-    void HandleRewardBasedVideoRewarded();
-    void HandleRewardBasedVideoClosed();
+    static void HandleRewardBasedVideoRewarded();
+    static void HandleRewardBasedVideoClosed();
     void HandleVideoAdsPaidEvent(int64_t value);
     void HandleOnITClosed();
 
@@ -70,8 +71,9 @@ protected:
 
 private:
     platform::AdvertClient* Client() const { return Setup().client; }
-    // Runs work on the main thread at the start of the next frame, while the manager lives.
-    void ToMainThread(std::function<void(AdSdkManager&)> work);
+    // Runs work on the main thread at the start of the next frame, while the manager lives. Safe
+    // from any thread: the handle is only followed on the main one.
+    static void ToMainThread(engine::Ref<AdSdkManager> self, std::function<void(AdSdkManager&)> work);
     void RequestConsent();
     void LoadConsentForm();
 };
