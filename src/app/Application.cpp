@@ -22,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "foundation/ResourceManager.h"
 #include "platform/Analytics.h"
+#include "platform/CredentialStore.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
@@ -30,6 +31,7 @@
 #include "platform/Notifications.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
+#include "screens/BackendLoginPopup.h"
 #include "screens/HouseAdvertOverlay.h"
 #include "services/AdSdkManager.h"
 #include "services/BackendManager.h"
@@ -162,10 +164,22 @@ void Application::AddBackend() {
     };
     auto& backend = e.AddService<platform::EmbeddedBackend>(e, settings);
     backend.SetUnreachable(options_.backendDown);
-    BackendSetup setup;
+    // The hooks the game bound into the set-up stay: they are bound once per process, and a
+    // restart in the same process (the drive tool's) makes a new application.
+    BackendSetup setup = BackendManager::Setup();
     setup.client = &backend;
     setup.deviceId = platform::DeviceIdentifier::Get(platform::Folders::Current());
     setup.titleId = settings.titleId;
+    // The e-mail login's password: the keyring, else a sealed file in the config folder. A run on a
+    // folder of its own (tests, the drive tool) keeps to its file and never asks the desktop's keyring.
+    platform::CredentialStore::Settings credentials;
+    credentials.folder = platform::Folders::Current().Config();
+    credentials.useKeyring = options_.home.empty();
+    auto store = std::make_shared<platform::CredentialStore>(std::move(credentials));
+    setup.readPassword = [store] { return store->Read().value_or(std::string()); };
+    BackendLoginPopup::storePassword = [store](const std::string& password) {
+        if (!store->Store(password)) engine::Log::Warning("No credential store took the e-mail login's password");
+    };
     BackendManager::Configure(std::move(setup));
 }
 

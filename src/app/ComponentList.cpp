@@ -24,6 +24,7 @@
 #include "foundation/WidgetComponents.h"
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
+#include "screens/AccountPopups.h"
 #include "screens/BootPopups.h"
 #include "screens/FlowPopups.h"
 #include "screens/HomeComponents.h"
@@ -58,6 +59,7 @@ void RegisterAllComponents() {
     RegisterBootComponents();
     RegisterGameControllerComponents();
     RegisterBootPopupComponents();
+    RegisterAccountComponents();
     RegisterFlowPopupComponents();
     RegisterHomeComponents();
     RegisterBattleComponents();
@@ -78,6 +80,7 @@ void RegisterAllComponents() {
     RegisterDataComponents();
     RegisterBackendComponents();
     RegisterAdvertComponents();
+    UseAccountSteps();
     RegisterLocalServiceComponents();
 }
 

@@ -355,10 +355,15 @@ public:
     static float GetPlayerPower();
     static int GetLeaderBoardValue(LEADER_BOARD type);
     static void SendLeaderBoard(LEADER_BOARD type, std::function<void()> onComplete);
-    static void GetLeaderBoard(LEADER_BOARD type, LeaderBoardCallback onComplete, int version = -1);
+    // onFail: the request failed (the pending one of its kind; a newer request replaces it).
+    static void GetLeaderBoard(LEADER_BOARD type, LeaderBoardCallback onComplete, int version = -1,
+                               std::function<void()> onFail = {});
     static void GetLeaderBoardSuccess(LeaderBoardRows rows, int version, DateTime nextReset);
-    static void GetLeaderBoardAroundPlayer(LEADER_BOARD type, LeaderBoardAroundCallback onComplete);
+    static void GetLeaderBoardFail();
+    static void GetLeaderBoardAroundPlayer(LEADER_BOARD type, LeaderBoardAroundCallback onComplete,
+                                           std::function<void()> onFail = {});
     static void GetLeaderBoardSuccessAroundPlayer(LeaderBoardRows rows);
+    static void GetLeaderBoardAroundPlayerFail();
     static bool IsShowDropDownNotify();
     static std::vector<ChangeLogItemData> GetChangeLog();
     static std::string GetDisplayName();
@@ -385,6 +390,8 @@ private:
     static inline LeaderBoardCallback onGetLeaderBoardComplete;
     static inline LEADER_BOARD curLBGettingType = LEADER_BOARD::NONE;
     static inline LeaderBoardAroundCallback onGetLeaderBoardAroundPlayerComplete;
+    static inline std::function<void()> onGetLeaderBoardFail;
+    static inline std::function<void()> onGetLeaderBoardAroundPlayerFail;
 };
 
 // The content check of the shipped configuration: every reference resolves, every list the rules

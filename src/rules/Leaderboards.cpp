@@ -65,8 +65,10 @@ void GamePlayUtil::SendLeaderBoard(LEADER_BOARD type, std::function<void()> onCo
 }
 
 // One pending request of each kind: a newer request replaces the stored callback and type.
-void GamePlayUtil::GetLeaderBoard(LEADER_BOARD type, LeaderBoardCallback onComplete, int version) {
+void GamePlayUtil::GetLeaderBoard(LEADER_BOARD type, LeaderBoardCallback onComplete, int version,
+                                  std::function<void()> onFail) {
     onGetLeaderBoardComplete = std::move(onComplete);
+    onGetLeaderBoardFail = std::move(onFail);
     curLBGettingType = type;
     if (hooks.requestLeaderBoard) hooks.requestLeaderBoard(type, version);
 }
@@ -79,8 +81,14 @@ void GamePlayUtil::GetLeaderBoardSuccess(LeaderBoardRows rows, int version, Date
     }
 }
 
-void GamePlayUtil::GetLeaderBoardAroundPlayer(LEADER_BOARD type, LeaderBoardAroundCallback onComplete) {
+void GamePlayUtil::GetLeaderBoardFail() {
+    if (const auto call = onGetLeaderBoardFail) call();
+}
+
+void GamePlayUtil::GetLeaderBoardAroundPlayer(LEADER_BOARD type, LeaderBoardAroundCallback onComplete,
+                                              std::function<void()> onFail) {
     onGetLeaderBoardAroundPlayerComplete = std::move(onComplete);
+    onGetLeaderBoardAroundPlayerFail = std::move(onFail);
     if (hooks.requestLeaderBoardAroundPlayer) hooks.requestLeaderBoardAroundPlayer(type);
 }
 
@@ -90,6 +98,10 @@ void GamePlayUtil::GetLeaderBoardSuccessAroundPlayer(LeaderBoardRows rows) {
         const LeaderBoardAroundCallback call = onGetLeaderBoardAroundPlayerComplete;
         call(std::move(rows));
     }
+}
+
+void GamePlayUtil::GetLeaderBoardAroundPlayerFail() {
+    if (const auto call = onGetLeaderBoardAroundPlayerFail) call();
 }
 
 bool GamePlayUtil::IsShowDropDownNotify() { return IsShowGoldExtraNotice() || IsShowDailyGiftNotify(); }

@@ -37,6 +37,8 @@ void GamePlayUtil::ResetState() {
     resourceChangeList.clear();
     onGetLeaderBoardComplete = {};
     onGetLeaderBoardAroundPlayerComplete = {};
+    onGetLeaderBoardFail = {};
+    onGetLeaderBoardAroundPlayerFail = {};
     curLBGettingType = LEADER_BOARD::NONE;
 }
 

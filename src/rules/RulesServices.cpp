@@ -37,11 +37,13 @@ void UseGameServicesInRules() {
     };
     h.requestLeaderBoard = [](LEADER_BOARD type, int version) {
         if (auto backend = BackendManager::Instance())
-            backend->GetLeaderBoard(type, GamePlayUtil::GetLeaderBoardSuccess, version);
+            backend->GetLeaderBoard(type, GamePlayUtil::GetLeaderBoardSuccess, version,
+                                    GamePlayUtil::GetLeaderBoardFail);
     };
     h.requestLeaderBoardAroundPlayer = [](LEADER_BOARD type) {
         if (auto backend = BackendManager::Instance())
-            backend->GetLeaderBoardAroundPlayer(type, GamePlayUtil::GetLeaderBoardSuccessAroundPlayer);
+            backend->GetLeaderBoardAroundPlayer(type, GamePlayUtil::GetLeaderBoardSuccessAroundPlayer,
+                                                GamePlayUtil::GetLeaderBoardAroundPlayerFail);
     };
 
     // The start counts openings in, and applies the sound settings of, the save the rules work on.

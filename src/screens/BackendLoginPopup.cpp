@@ -4,41 +4,33 @@
 #include "data/DataManager.h"
 #include "data/GameUtil.h"
 #include "data/Localization.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/AlertMessagePopup.h"
 #include "foundation/ConfirmPopup.h"
 #include "platform/Folders.h"
 #include "platform/Preferences.h"
+#include "screens/ProfilePopup.h"
 #include "services/BackendManager.h"
 
 namespace {
 
 constexpr float kAlertSeconds = 2;
 
-std::string Trim(const std::string& text) {
-    const auto begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos) return {};
-    const auto end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
-}
-
 void Alert(const std::string& key) {
     if (auto alert = AlertMessagePopup::Instance()) alert->ShowByKey(key, kAlertSeconds);
-}
-
-// The e-mail of the account the game is signed in to; none offline, before the account
-// information arrives, or when the account has no e-mail login.
-std::optional<std::string> AccountEmail() {
-    auto backend = BackendManager::Instance();
-    if (!backend) return std::nullopt;
-    auto email = backend->GetPlayerEmail();
-    if (email && email->empty()) return std::nullopt;
-    return email;
 }
 
 }  // namespace
 
 std::string ServerAlertKey(const std::string& errorName) { return "ServerAlert_" + errorName; }
+
+std::string TrimBlanks(const std::string& text) {
+    const auto begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return {};
+    const auto end = text.find_last_not_of(" \t\r\n");
+    return text.substr(begin, end - begin + 1);
+}
 
 void ToggleShowPassword(engine::TextField& field) {
     // Setting the type redraws the field's label.
@@ -91,8 +83,8 @@ void BackendLoginPopup::OnShowHidePassBtClick() {
 void BackendLoginPopup::OnLoginBtClick() {
     auto backend = BackendManager::Instance();
     if (!backend) return;
-    const std::string email = emailTx ? Trim(emailTx->Text()) : std::string();
-    const std::string password = passwordTx ? Trim(passwordTx->Text()) : std::string();
+    const std::string email = emailTx ? TrimBlanks(emailTx->Text()) : std::string();
+    const std::string password = passwordTx ? TrimBlanks(passwordTx->Text()) : std::string();
     backend->LoginEmail(
         email, password,
         [email, password] {
@@ -115,12 +107,14 @@ void BackendLoginPopup::EraseAndReload(const std::string& email, const std::stri
     else
         engine::Log::Warning("No credential store: the next start asks for the password again");
     DataManager::RemoveAllLocalGameData();
-    GameUtil::ReloadGame();
+    // The reload destroys the scene, this popup and the confirm button whose tap got us here, so
+    // it waits for the start of the next frame, outside every handler.
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().Post([] { GameUtil::ReloadGame(); });
 }
 
 void BackendLoginPopup::OnResetPassBtClick() {
     auto backend = BackendManager::Instance();
     if (!backend) return;
-    const std::string email = emailTx ? Trim(emailTx->Text()) : std::string();
+    const std::string email = emailTx ? TrimBlanks(emailTx->Text()) : std::string();
     backend->EmailResetPassword(email, [] { Alert("EMAIL_ALERT_PASS_SUCCESS"); });
 }

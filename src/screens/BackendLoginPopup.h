@@ -61,5 +61,7 @@ private:
 
 // "ServerAlert_" followed by the backend's published name of the error.
 std::string ServerAlertKey(const std::string& errorName);
+// The text without the blanks around it, as the e-mail fields send it.
+std::string TrimBlanks(const std::string& text);
 // A hidden field shows its text and a shown one hides it; other kinds of field keep theirs.
 void ToggleShowPassword(engine::TextField& field);

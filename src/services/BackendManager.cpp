@@ -333,8 +333,9 @@ std::vector<LeaderBoardItemData> BackendManager::BuildRows(const platform::Leade
 
 void BackendManager::GetLeaderBoard(LEADER_BOARD type,
                                     std::function<void(std::vector<LeaderBoardItemData>, int, DateTime)> onComplete,
-                                    int ver) {
+                                    int ver, Callback onFail) {
     onGetLeaderBoardSuccess = std::move(onComplete);
+    onGetLeaderBoardFail_ = std::move(onFail);
     Request(
         [&](platform::BackendClient& client, auto done, auto fail) {
             platform::LeaderboardQuery query;
@@ -349,12 +350,18 @@ void BackendManager::GetLeaderBoard(LEADER_BOARD type,
             if (!manager.onGetLeaderBoardSuccess) return;
             const DateTime nextReset = board.nextResetMs ? FromUnixMs(*board.nextResetMs) : DateTime();
             manager.onGetLeaderBoardSuccess(manager.BuildRows(board), board.version, nextReset);
+        },
+        [](BackendManager& manager, const BackendError& error) {
+            manager.OnError(error);
+            if (manager.onGetLeaderBoardFail_) manager.onGetLeaderBoardFail_();
         });
 }
 
 void BackendManager::GetLeaderBoardAroundPlayer(LEADER_BOARD type,
-                                                std::function<void(std::vector<LeaderBoardItemData>)> onComplete) {
+                                                std::function<void(std::vector<LeaderBoardItemData>)> onComplete,
+                                                Callback onFail) {
     onGetLeaderBoardAroundPlayerSuccess = std::move(onComplete);
+    onGetLeaderBoardAroundPlayerFail_ = std::move(onFail);
     Request(
         [type](platform::BackendClient& client, auto done, auto fail) {
             platform::LeaderboardQuery query;
@@ -366,6 +373,10 @@ void BackendManager::GetLeaderBoardAroundPlayer(LEADER_BOARD type,
         [](BackendManager& manager, const platform::Leaderboard& board) {
             if (manager.onGetLeaderBoardAroundPlayerSuccess)
                 manager.onGetLeaderBoardAroundPlayerSuccess(manager.BuildRows(board));
+        },
+        [](BackendManager& manager, const BackendError& error) {
+            manager.OnError(error);
+            if (manager.onGetLeaderBoardAroundPlayerFail_) manager.onGetLeaderBoardAroundPlayerFail_();
         });
 }
 

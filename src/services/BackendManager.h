@@ -73,10 +73,12 @@ public:
     void EmailResetPassword(const std::string& email, Callback onSuccess);
     void UpdateDisplayName(const std::string& displayName, Callback onComplete, std::function<void(int)> onError);
     void SendLeaderBoard(LEADER_BOARD leaderBoard, int value, Callback onComplete);
+    // The boards' onFail is told after the shared handler, so that a waiting view can give up.
     void GetLeaderBoard(LEADER_BOARD type,
-                        std::function<void(std::vector<LeaderBoardItemData>, int, DateTime)> onComplete, int ver);
-    void GetLeaderBoardAroundPlayer(LEADER_BOARD type,
-                                    std::function<void(std::vector<LeaderBoardItemData>)> onComplete);
+                        std::function<void(std::vector<LeaderBoardItemData>, int, DateTime)> onComplete, int ver,
+                        Callback onFail = {});
+    void GetLeaderBoardAroundPlayer(LEADER_BOARD type, std::function<void(std::vector<LeaderBoardItemData>)> onComplete,
+                                    Callback onFail = {});
     void AddErrorListener(std::function<void(int)> onError);
 
     void LinkWithSocial(const std::string& socialAccessToken, Callback onSuccess,
@@ -145,6 +147,8 @@ private:
 
     Callback onGetUserDataFail_;
     Callback onGetTitleDataFail_;
+    Callback onGetLeaderBoardFail_;
+    Callback onGetLeaderBoardAroundPlayerFail_;
     int emailSerial_ = 0;
 };
 

@@ -396,6 +396,13 @@ bool Driver::Backend(const std::vector<std::string>& words, std::string& failure
             return false;
         }
         options_.backendFailures[words[1]] = words.size() > 2 ? words[2] : "ServiceUnavailable";
+    } else if (verb == "player") {
+        auto* backend = game_->GetEngine().FindService<platform::EmbeddedBackend>();
+        if (!backend) {
+            failure = "this game has no built-in game service";
+            return false;
+        }
+        if (!AddOtherPlayer(*backend, words[1], std::stoll(words[2]), failure)) return false;
     } else if (verb == "serve-config") {
         // The shipped document under another version, as the publisher would put out.
         const auto& resources = game_->GetEngine().GetService<engine::Resources>();

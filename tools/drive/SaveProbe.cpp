@@ -169,4 +169,26 @@ bool ChangePreference(const std::string& verb, const std::string& key, const std
     return failure.empty();
 }
 
+bool AddOtherPlayer(platform::EmbeddedBackend& backend, const std::string& name, int64_t kills, std::string& failure) {
+    backend::Service& service = backend.Core();
+    auto login = service.LoginWithCustomId("other-player-" + name, true);
+    if (!login.Ok()) {
+        failure = "the other player cannot log in: " + login.GetError().name;
+        return false;
+    }
+    const std::string& ticket = login.Value().loginTicket;
+    if (auto renamed = service.UpdateDisplayName(ticket, name); !renamed.Ok()) {
+        failure = "the other player cannot take the name " + name + ": " + renamed.GetError().name;
+        return false;
+    }
+    backend::StatisticUpdate update;
+    update.name = BackendManager::LD_ZOMBIE_KILL;
+    update.value = kills;
+    if (auto sent = service.UpdatePlayerStatistics(ticket, {update}); !sent.Ok()) {
+        failure = "the other player's kills were refused: " + sent.GetError().name;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace drive

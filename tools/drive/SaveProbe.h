@@ -22,6 +22,8 @@ bool SetInCloud(platform::EmbeddedBackend& backend, const std::string& pointer, 
                 std::string& failure);
 bool CloudHolds(platform::EmbeddedBackend& backend, const std::string& pointer, const std::string& json,
                 std::string& failure);
+// Another player on the same service, named name, with that many kills on the kill board.
+bool AddOtherPlayer(platform::EmbeddedBackend& backend, const std::string& name, int64_t kills, std::string& failure);
 // "set KEY VALUE" or "delete KEY".
 bool ChangePreference(const std::string& verb, const std::string& key, const std::string& value, std::string& failure);
 

@@ -74,6 +74,7 @@ bool BackendWordsFit(const std::vector<std::string>& w) {
     if (w[0] == "fail") return n == 2 || n == 3;
     if (w[0] == "delay") return n == 2 && IsNumber(w[1]);
     if (w[0] == "serve-config") return n == 3 && IsNumber(w[1]);
+    if (w[0] == "player") return n == 3 && IsNumber(w[2]);
     return false;
 }
 
@@ -128,7 +129,8 @@ ParseResult ParseScript(const std::string& text) {
         }
         if (c.name == "backend" && !BackendWordsFit(c.args)) {
             fail(
-                "backend is down, up, clear, delay SECONDS, fail REQUEST [ERROR] or serve-config VERSION GAMEVERSIONS");
+                "backend is down, up, clear, delay SECONDS, fail REQUEST [ERROR], serve-config VERSION GAMEVERSIONS "
+                "or player NAME KILLS");
             continue;
         }
         if (c.name == "restart" && !std::all_of(c.args.begin(), c.args.end(),

@@ -24,6 +24,8 @@
 //   backend serve-config VERSION GAMEVERSIONS
 //                                   the title data offers the shipped configuration as version
 //                                   VERSION for the comma-separated game versions
+//   backend player NAME KILLS       another player of the same service: an account of its own
+//                                   showing NAME, with KILLS zombie kills on the board
 //   backend delay SECONDS           each request waits that long in real time before it runs
 //   backend clear                   ends every failure, delay and served configuration
 //                                   (the backend's switches hold across restarts, as the service's
