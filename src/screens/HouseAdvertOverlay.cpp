@@ -106,7 +106,7 @@ void HouseAdvertOverlay::OnLateUpdate() {
         if (showing->serial != shownSerial_) {
             shownSerial_ = showing->serial;
             const auto& list = FullScreenCreatives();
-            Fill(list[static_cast<size_t>(showing->serial) % list.size()], picture.Get(), titleTx.Get(), bodyTx.Get());
+            Fill(list[shownCount_++ % list.size()], picture.Get(), titleTx.Get(), bodyTx.Get());
             SetText(testTx, showing->test ? WidgetServices::GetString("HOUSE_AD_TEST") : std::string());
             lastCount_.clear();
         }
@@ -128,8 +128,7 @@ void HouseAdvertOverlay::OnLateUpdate() {
     if (hasBanner && bannerFace.serial != bannerSerial_) {
         bannerSerial_ = bannerFace.serial;
         const auto& list = BannerCreatives();
-        Fill(list[static_cast<size_t>(bannerFace.serial) % list.size()], bannerPicture.Get(), bannerTitleTx.Get(),
-             bannerBodyTx.Get());
+        Fill(list[bannerCount_++ % list.size()], bannerPicture.Get(), bannerTitleTx.Get(), bannerBodyTx.Get());
         SetText(bannerTestTx, bannerFace.test ? WidgetServices::GetString("HOUSE_AD_TEST") : std::string());
     }
 

@@ -3,6 +3,7 @@
 // countdown, the interstitial, the banner along the bottom of the safe area, and the consent form.
 // The advertising client decides what shows and for how long; this view only follows it each
 // frame and hands its buttons' taps back.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,10 @@ public:
 
 private:
     void Fill(const Creative& creative, engine::Image* image, engine::Label* title, engine::Label* body);
+    // Each new advert shows the next of our pictures, in turn.
     int shownSerial_ = -1;
     int bannerSerial_ = -1;
+    size_t shownCount_ = 0;
+    size_t bannerCount_ = 0;
     std::string lastCount_;
 };
