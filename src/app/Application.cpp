@@ -28,6 +28,7 @@
 #include "platform/Folders.h"
 #include "platform/GameServices.h"
 #include "platform/HouseAdverts.h"
+#include "platform/NetworkBackend.h"
 #include "platform/Notifications.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
@@ -42,6 +43,8 @@
 namespace app {
 
 namespace {
+// The game's name as its backend knows it, sent with the account-recovery request.
+constexpr const char* kTitleId = "tilvaro";
 // Drawing order of the sorting layers, back to front.
 const std::vector<std::string> kSortingLayers = {"Default", "Background", "Road",  "YSortingLayer", "FrontGround",
                                                  "Effect",  "Screen",     "Panel", "Popup",         "Tut"};
@@ -80,6 +83,12 @@ bool Application::Start(std::string& error) {
     if (!options_.home.empty()) platform::Folders::Use(platform::Folders::UnderRoot(options_.home));
     engine::Log::SetFile((platform::Folders::Current().State() / "tilvaro.log").string(), 2 * 1024 * 1024);
 
+    if (!options_.backendUrl.empty()) {
+        if (std::string why = platform::NetworkBackend::Refusal(options_.backendUrl); !why.empty()) {
+            error = "the backend address " + options_.backendUrl + " cannot be used: " + why;
+            return false;
+        }
+    }
     if (display_ == Display::Window) {
         platform::WindowOptions w;
         w.width = options_.width;
@@ -141,35 +150,46 @@ void Application::AddServices() {
 }
 
 void Application::AddBackend() {
-    // The game service runs inside the game, so a fresh install is online with no set-up. Its
-    // title data starts as the shipped configuration.
     engine::Engine& e = *engine_;
-    const auto& resources = e.GetService<engine::Resources>();
-    platform::EmbeddedBackendSettings settings;
-    settings.folder = platform::Folders::Current().Backend();
-    settings.titleId = "tilvaro";
-    if (auto config = resources.ReadText("Configs/GameConfig.json")) {
-        settings.titleDataSeed["gameConfig"] = *config;
-        std::string why;
-        if (auto parsed = engine::ParseJson(*config, &why); parsed && parsed->contains("configVer"))
-            settings.titleDataSeed["configVerAndroid"] = parsed->at("configVer").dump();
+    platform::BackendClient* client = nullptr;
+    if (!options_.backendUrl.empty()) {
+        // A server shared by several installations; its title data is what its publisher set.
+        platform::NetworkBackendSettings network;
+        network.url = options_.backendUrl;
+        network.caFile = options_.backendCa;
+        client = &e.AddService<platform::NetworkBackend>(e, network);
+    } else {
+        // The game service runs inside the game, so a fresh install is online with no set-up. Its
+        // title data starts as the shipped configuration.
+        const auto& resources = e.GetService<engine::Resources>();
+        platform::EmbeddedBackendSettings settings;
+        settings.folder = platform::Folders::Current().Backend();
+        settings.titleId = kTitleId;
+        if (auto config = resources.ReadText("Configs/GameConfig.json")) {
+            settings.titleDataSeed["gameConfig"] = *config;
+            std::string why;
+            if (auto parsed = engine::ParseJson(*config, &why); parsed && parsed->contains("configVer"))
+                settings.titleDataSeed["configVerAndroid"] = parsed->at("configVer").dump();
+        }
+        if (auto test = resources.ReadText("ConfigsTest/GameConfig.json"))
+            settings.titleDataSeed["gameConfigTest"] = *test;
+        // The service keeps the game's time, so runs on a virtual clock stay the same from one to the next.
+        wallTicks_->store(clock_->WallTicks());
+        settings.nowMs = [ticks = wallTicks_] {
+            const int64_t utc = ticks->load() - GameUtil::LocalUtcOffset().count();
+            constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 in ticks from year 1
+            return (utc - kUnixEpochTicks) / 10'000;
+        };
+        auto& embedded = e.AddService<platform::EmbeddedBackend>(e, settings);
+        embedded.SetUnreachable(options_.backendDown);
+        client = &embedded;
     }
-    if (auto test = resources.ReadText("ConfigsTest/GameConfig.json")) settings.titleDataSeed["gameConfigTest"] = *test;
-    // The service keeps the game's time, so runs on a virtual clock stay the same from one to the next.
-    wallTicks_->store(clock_->WallTicks());
-    settings.nowMs = [ticks = wallTicks_] {
-        const int64_t utc = ticks->load() - GameUtil::LocalUtcOffset().count();
-        constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 in ticks from year 1
-        return (utc - kUnixEpochTicks) / 10'000;
-    };
-    auto& backend = e.AddService<platform::EmbeddedBackend>(e, settings);
-    backend.SetUnreachable(options_.backendDown);
     // The hooks the game bound into the set-up stay: they are bound once per process, and a
     // restart in the same process (the drive tool's) makes a new application.
     BackendSetup setup = BackendManager::Setup();
-    setup.client = &backend;
+    setup.client = client;
     setup.deviceId = platform::DeviceIdentifier::Get(platform::Folders::Current());
-    setup.titleId = settings.titleId;
+    setup.titleId = kTitleId;
     // The e-mail login's password: the keyring, else a sealed file in the config folder. A run on a
     // folder of its own (tests, the drive tool) keeps to its file and never asks the desktop's keyring.
     platform::CredentialStore::Settings credentials;

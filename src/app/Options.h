@@ -18,6 +18,9 @@ struct Options {
     std::optional<uint64_t> seed;  // empty: from the clock
     std::string scene;             // first scene; empty: the game's own start
     bool backendDown = false;      // the built-in game service answers nothing (tests of the offline paths)
+    // A backend server to use instead of the built-in one; plain http only to this machine.
+    std::string backendUrl;
+    std::filesystem::path backendCa;  // certificates that server's must chain to; empty: the system's
     std::filesystem::path contentDir;
     std::filesystem::path bakedDir;
 };

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     cli.add_option("--language", options.language, "Language code, such as en, de or ja");
     cli.add_option("--scene", options.scene, "Start in this scene");
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    std::string backendCa;
+    cli.add_option("--backend", options.backendUrl, "Use the backend server at this address (https://HOST:PORT)");
+    cli.add_option("--ca", backendCa, "Certificates that the backend server's must chain to (PEM)");
     CLI11_PARSE(cli, argc, argv);
 
     if (!size.empty() && !ParseSize(size, options.width, options.height)) {
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     }
     if (!home.empty()) options.home = home;
     if (*seedOption) options.seed = seed;
+    if (!backendCa.empty()) options.backendCa = backendCa;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -59,6 +59,10 @@ public:
     // Puts a recovery message with a single-use code in the outbox. An address that belongs to no
     // account gets no message but the same answer, so the answer tells nobody who plays.
     Outcome<Nothing> SendAccountRecoveryEmail(const std::string& email, const std::string& titleId);
+    // Redeems a recovery code: the account's e-mail login takes the new password. A code works
+    // once and only until it expires; a wrong, used or expired one is InvalidParams and changes
+    // nothing.
+    Outcome<Nothing> ResetPassword(const std::string& recoveryCode, const std::string& newPassword);
     Outcome<std::string> UpdateDisplayName(const std::string& ticket, const std::string& displayName);
     Outcome<Nothing> UpdateAvatarUrl(const std::string& ticket, const std::string& url);
     // A social token cannot be checked here, so linking one is always refused.
@@ -82,6 +86,9 @@ public:
     // The named entries (all when `keys` is empty); unknown keys are simply absent.
     Outcome<std::map<std::string, std::string>> GetTitleData(const std::string& ticket,
                                                              const std::vector<std::string>& keys);
+    // Publisher: the named entries (all when `keys` is empty), read without a player's login.
+    Outcome<std::map<std::string, std::string>> ReadTitleData(const std::string& publisherKey,
+                                                              const std::vector<std::string>& keys);
     // Publisher: sets an entry, or removes it when `value` is none.
     Outcome<Nothing> SetTitleData(const std::string& publisherKey, const std::string& key,
                                   const std::optional<std::string>& value);
@@ -109,6 +116,7 @@ private:
     // The account of a live login ticket; refuses otherwise.
     std::string Authenticate(const std::string& ticket);
     void CheckPublisher(const std::string& key) const;
+    std::map<std::string, std::string> ReadTitleEntries(const std::vector<std::string>& keys);
     Login IssueTicket(const std::string& accountId, bool newlyCreated);
     void CreateSchema();
     std::vector<std::string> LinkedCustomIds(const std::string& accountId);

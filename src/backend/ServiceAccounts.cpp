@@ -192,9 +192,32 @@ Outcome<Nothing> Service::SendAccountRecoveryEmail(const std::string& email, con
         const std::string text = "To: " + address +
                                  "\nSubject: Your Tilvaro account\n\n"
                                  "Someone asked to recover the Tilvaro account that uses this address.\n"
-                                 "Enter this code in the game within the hour; it works once:\n\n    " +
+                                 "This code sets a new password within the hour; it works once:\n\n    " +
                                  token + "\n\nIf you did not ask for it, you can ignore this message.\n";
         WriteOutboxMessage(options_.folder / "outbox", std::to_string(now) + "-" + crypto::NewToken(6) + ".eml", text);
+        t.Commit();
+        return Nothing{};
+    });
+}
+
+Outcome<Nothing> Service::ResetPassword(const std::string& recoveryCode, const std::string& newPassword) {
+    std::lock_guard lock(mutex_);
+    return Guarded([&] {
+        RefuseIf(names::CheckPassword(newPassword));
+        const std::string hash = crypto::HashPassword(newPassword, Cost(options_));
+        Transaction t(*db_);
+        auto find =
+            db_->Prepare("SELECT account_id FROM recovery_tokens WHERE token_digest = ? AND used = 0 AND expires > ?");
+        find.Bind(1, crypto::Digest(recoveryCode)).Bind(2, Now());
+        if (recoveryCode.empty() || !find.Step())
+            Refuse(ErrorCode::InvalidParams, "the recovery code is wrong, used or expired");
+        const std::string accountId = find.Text(0);
+        db_->Prepare("UPDATE recovery_tokens SET used = 1 WHERE account_id = ?").Bind(1, accountId).Run();
+        db_->Prepare("UPDATE accounts SET password_hash = ? WHERE id = ? AND email IS NOT NULL")
+            .Bind(1, hash)
+            .Bind(2, accountId)
+            .Run();
+        if (db_->Changes() != 1) Refuse(ErrorCode::AccountNotFound, "the account has no e-mail login any more");
         t.Commit();
         return Nothing{};
     });

@@ -81,18 +81,31 @@ Outcome<std::map<std::string, std::string>> Service::GetTitleData(const std::str
     std::lock_guard lock(mutex_);
     return Guarded([&] {
         Authenticate(ticket);
-        std::map<std::string, std::string> data;
-        if (keys.empty()) {
-            auto all = db_->Prepare("SELECT key, value FROM title_data");
-            while (all.Step()) data[all.Text(0)] = all.Text(1);
-        }
-        for (const auto& key : keys) {
-            auto one = db_->Prepare("SELECT value FROM title_data WHERE key = ?");
-            one.Bind(1, key);
-            if (one.Step()) data[key] = one.Text(0);
-        }
-        return data;
+        return ReadTitleEntries(keys);
     });
+}
+
+Outcome<std::map<std::string, std::string>> Service::ReadTitleData(const std::string& publisherKey,
+                                                                   const std::vector<std::string>& keys) {
+    std::lock_guard lock(mutex_);
+    return Guarded([&] {
+        CheckPublisher(publisherKey);
+        return ReadTitleEntries(keys);
+    });
+}
+
+std::map<std::string, std::string> Service::ReadTitleEntries(const std::vector<std::string>& keys) {
+    std::map<std::string, std::string> data;
+    if (keys.empty()) {
+        auto all = db_->Prepare("SELECT key, value FROM title_data");
+        while (all.Step()) data[all.Text(0)] = all.Text(1);
+    }
+    for (const auto& key : keys) {
+        auto one = db_->Prepare("SELECT value FROM title_data WHERE key = ?");
+        one.Bind(1, key);
+        if (one.Step()) data[key] = one.Text(0);
+    }
+    return data;
 }
 
 Outcome<Nothing> Service::SetTitleData(const std::string& publisherKey, const std::string& key,

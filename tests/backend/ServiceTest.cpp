@@ -416,6 +416,45 @@ TEST_F(ServiceFixture, RecoveryMailGoesToTheOutboxWithAStoredDigestOnly) {
     EXPECT_EQ(EverythingOnDisk(folder.Path()).find(code), std::string::npos);
 }
 
+// The code of the one recovery mail in the outbox: the indented line.
+std::string RecoveryCode(const std::filesystem::path& outbox) {
+    for (const auto& e : std::filesystem::directory_iterator(outbox)) {
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        const auto start = body.find("\n    ") + 5;
+        return body.substr(start, body.find('\n', start) - start);
+    }
+    return {};
+}
+
+TEST_F(ServiceFixture, ARecoveryCodeSetsANewPasswordOnceAndOnlyBeforeItExpires) {
+    PlayerWithEmail("device-a", "a@example.com", "secret1");
+    ASSERT_TRUE(service->SendAccountRecoveryEmail("a@example.com", "tilvaro").Ok());
+    const std::string code = RecoveryCode(folder.Path() / "outbox");
+    ASSERT_FALSE(code.empty());
+
+    // Refusals change nothing: a wrong code, an empty one, a password the rules refuse.
+    EXPECT_EQ(CodeOf(service->ResetPassword("not-the-code", "newsecret")), 1002);
+    EXPECT_EQ(CodeOf(service->ResetPassword("", "newsecret")), 1002);
+    EXPECT_EQ(CodeOf(service->ResetPassword(code, "123")), 1008);
+    EXPECT_TRUE(service->LoginWithEmail("a@example.com", "secret1").Ok());
+
+    ASSERT_TRUE(service->ResetPassword(code, "newsecret").Ok());
+    EXPECT_EQ(CodeOf(service->LoginWithEmail("a@example.com", "secret1")), 1142);
+    EXPECT_TRUE(service->LoginWithEmail("a@example.com", "newsecret").Ok());
+    EXPECT_EQ(CodeOf(service->ResetPassword(code, "thirdsecret")), 1002) << "a code works once";
+
+    // A fresh code replaces the used one and dies with the hour.
+    std::filesystem::remove_all(folder.Path() / "outbox");
+    ASSERT_TRUE(service->SendAccountRecoveryEmail("a@example.com", "tilvaro").Ok());
+    const std::string late = RecoveryCode(folder.Path() / "outbox");
+    now += 3600LL * 1000 + 1;
+    EXPECT_EQ(CodeOf(service->ResetPassword(late, "thirdsecret")), 1002);
+    EXPECT_TRUE(service->LoginWithEmail("a@example.com", "newsecret").Ok());
+}
+
 TEST_F(ServiceFixture, ServerTimeIsTheServiceClock) { EXPECT_EQ(service->GetServerTime().Value(), now); }
 
 // A child process writes, reports each acknowledged write through a pipe, and is killed without

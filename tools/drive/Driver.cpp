@@ -21,6 +21,7 @@
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
 #include "platform/HouseAdverts.h"
+#include "platform/NetworkBackend.h"
 #include "services/NotificationController.h"
 
 using engine::InputEvent;
@@ -125,6 +126,11 @@ void Driver::Step() {
     if (auto* backend = game_->GetEngine().FindService<platform::EmbeddedBackend>();
         backend && options_.backendDelay == 0 && !backend->WaitIdle(std::chrono::seconds(30)))
         out_ << "the built-in game service took more than 30 s for a request\n";
+    // A server's answers too, so that a run does not depend on the network's speed; a server
+    // that never answers fails each request within the client's time-out.
+    if (auto* network = game_->GetEngine().FindService<platform::NetworkBackend>();
+        network && !network->WaitIdle(std::chrono::seconds(60)))
+        out_ << "the backend server took more than 60 s for a request\n";
     clock_->Advance(kFrame);
     game_->Frame();
 }
@@ -331,7 +337,10 @@ bool Driver::Execute(const Command& c, std::string& failure) {
     } else if (name == "cloud-set" || name == "expect-cloud") {
         auto* backend = game_->GetEngine().FindService<platform::EmbeddedBackend>();
         if (!backend) {
-            failure = "this game has no built-in game service";
+            failure = options_.game.backendUrl.empty()
+                          ? "this game has no built-in game service"
+                          : "the cloud commands read the built-in game service; this run uses the server at " +
+                                options_.game.backendUrl;
             return false;
         }
         if (name == "cloud-set")
@@ -427,7 +436,10 @@ bool Driver::ApplyBackendSwitches(std::string& failure) {
         if (options_.backendFailures.empty() && options_.servedTitleData.empty() && !options_.game.backendDown &&
             options_.backendDelay == 0)
             return true;
-        failure = "this game has no built-in game service";
+        failure = options_.game.backendUrl.empty()
+                      ? "this game has no built-in game service"
+                      : "the backend switches act on the built-in game service; this run uses the server at " +
+                            options_.game.backendUrl;
         return false;
     }
     backend->SetUnreachable(options_.game.backendDown);

@@ -18,7 +18,8 @@
 //                                   killed: without the focus and pause notices, as when the
 //                                   system ends the game; wiped: the app data folder (save and
 //                                   configuration cache) is emptied before the start
-//   backend down|up                 the built-in game service stops or starts answering
+//   backend down|up                 the built-in game service stops or starts answering (the
+//                                   backend switches do not apply to a run with --backend URL)
 //   backend fail REQUEST [ERROR]    requests of that kind ("GetServerTime", "GetUserData", ...)
 //                                   fail with the named error (default ServiceUnavailable)
 //   backend serve-config VERSION GAMEVERSIONS

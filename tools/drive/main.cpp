@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     run->add_flag("--no-draw", noDraw, "Draw nothing (faster; no pictures)");
     bool backendDown = false;
     run->add_flag("--backend-down", backendDown, "Start with the game service unreachable");
+    std::string backendUrl, backendCa;
+    run->add_option("--backend", backendUrl, "Play against the backend server at this address");
+    run->add_option("--ca", backendCa, "Certificates that the backend server's must chain to (PEM)");
     run->add_flag("--digest", digest, "Print a digest of the final screen");
     CLI11_PARSE(cli, argc, argv);
 
@@ -41,6 +44,8 @@ int main(int argc, char** argv) {
     options.game.scene = scene;
     options.draw = !noDraw;
     options.game.backendDown = backendDown;
+    options.game.backendUrl = backendUrl;
+    if (!backendCa.empty()) options.game.backendCa = backendCa;
 
     std::ifstream in(script);
     if (!in) {
