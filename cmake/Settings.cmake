@@ -21,5 +21,15 @@ set(TILVARO_LINK_PRIVACY "pages/privacy.html" CACHE STRING "The privacy policy")
 set(TILVARO_LINK_TOS "pages/terms.html" CACHE STRING "The terms of service")
 set(TILVARO_LINK_STORE "pages/store.html" CACHE STRING "The game's store page")
 
+# Advert units of the game's own advertising client: the units in use, the test units the stored
+# preference "TesAds" selects, and the hashed test device of the consent request's debug settings.
+set(TILVARO_ADS_REWARDED_UNIT "tilvaro-house/rewarded" CACHE STRING "Rewarded advert unit")
+set(TILVARO_ADS_INTERSTITIAL_UNIT "tilvaro-house/interstitial" CACHE STRING "Interstitial advert unit")
+set(TILVARO_ADS_BANNER_UNIT "tilvaro-house/banner" CACHE STRING "Banner advert unit")
+set(TILVARO_ADS_TEST_REWARDED_UNIT "tilvaro-house-test/rewarded" CACHE STRING "Test rewarded advert unit")
+set(TILVARO_ADS_TEST_INTERSTITIAL_UNIT "tilvaro-house-test/interstitial" CACHE STRING "Test interstitial advert unit")
+set(TILVARO_ADS_TEST_BANNER_UNIT "tilvaro-house-test/banner" CACHE STRING "Test banner advert unit")
+set(TILVARO_ADS_CONSENT_TEST_DEVICE "5D1C0E4A9B7F3826" CACHE STRING "Hashed test device of the consent debug settings")
+
 # The game reads the settings above from one generated header.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -27,10 +27,14 @@
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
 #include "platform/GameServices.h"
+#include "platform/HouseAdverts.h"
 #include "platform/NetworkBackend.h"
 #include "platform/Notifications.h"
+#include "platform/Preferences.h"
 #include "platform/Window.h"
 #include "screens/BackendLoginPopup.h"
+#include "screens/HouseAdvertOverlay.h"
+#include "services/AdSdkManager.h"
 #include "services/BackendManager.h"
 #include "services/GameServicesManager.h"
 #include "services/LogManager.h"
@@ -65,6 +69,8 @@ Application::Application(Options options, Display display, std::unique_ptr<engin
 
 Application::~Application() {
     // The engine goes first: its scenes' teardown still reaches the services and the window.
+    HouseAdvertOverlay::source = nullptr;
+    AdSdkManager::Configure({});
     engine_.reset();
     window_.reset();
     // The local services went with the engine.
@@ -139,6 +145,7 @@ void Application::AddServices() {
     e.AddService<engine::Physics>();
     e.AddService<engine::Audio>(options_.bakedDir);
     AddBackend();
+    AddAdverts();
     AddLocalServices();
 }
 
@@ -194,6 +201,29 @@ void Application::AddBackend() {
         if (!store->Store(password)) engine::Log::Warning("No credential store took the e-mail login's password");
     };
     BackendManager::Configure(std::move(setup));
+}
+
+void Application::AddAdverts() {
+    // Our own adverts, drawn by the game; the consent answer is a stored preference.
+    constexpr const char* kConsentKey = "AdConsent";
+    platform::HouseAdvertSettings settings;
+    settings.testUnits = {AdSdkManager::testRvAdsId, AdSdkManager::testItAdsId, AdSdkManager::testBannerAdsId};
+    settings.readConsent = [] {
+        return platform::Preferences::Open(platform::Folders::Current()).GetString(kConsentKey);
+    };
+    settings.writeConsent = [](const std::string& answer) {
+        auto preferences = platform::Preferences::Open(platform::Folders::Current());
+        preferences.SetString(kConsentKey, answer);
+        preferences.Save();
+    };
+    auto& adverts = engine_->AddService<platform::HouseAdverts>(std::move(settings));
+    HouseAdvertOverlay::source = &adverts;
+    AdvertSetup setup;
+    setup.client = &adverts;
+    setup.hasPreference = [](const std::string& key) {
+        return platform::Preferences::Open(platform::Folders::Current()).HasKey(key);
+    };
+    AdSdkManager::Configure(std::move(setup));
 }
 
 void Application::AddLocalServices() {

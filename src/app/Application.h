@@ -55,6 +55,7 @@ public:
 private:
     void AddServices();
     void AddBackend();
+    void AddAdverts();
     void AddLocalServices();
 
     Options options_;

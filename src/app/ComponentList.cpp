@@ -29,6 +29,7 @@
 #include "screens/FlowPopups.h"
 #include "screens/HomeComponents.h"
 #include "screens/TutorialPanel.h"
+#include "services/AdSdkManager.h"
 #include "services/BackendManager.h"
 #include "services/NotificationController.h"
 
@@ -78,6 +79,7 @@ void RegisterAllComponents() {
     // The managers bind the boot steps they own, over the scene's.
     RegisterDataComponents();
     RegisterBackendComponents();
+    RegisterAdvertComponents();
     UseAccountSteps();
     RegisterLocalServiceComponents();
 }

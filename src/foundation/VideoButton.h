@@ -10,11 +10,12 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/AdsStatusObserver.h"
 
 enum class VIDEO_BT_STATE { INACTIVE = 0, ACTIVE = 1, REMOVE_ADS = 2 };
 BOOST_DESCRIBE_ENUM(VIDEO_BT_STATE, INACTIVE, ACTIVE, REMOVE_ADS)
 
-class VideoButton : public engine::Component, public UserDataChangeObserver {
+class VideoButton : public engine::Component, public UserDataChangeObserver, public AdsStatusObserver {
 public:
     std::string activeSprite, inactiveSprite;
     engine::Ref<engine::SceneObject> adsIcon;
@@ -26,7 +27,7 @@ public:
     void Disable();
     void UpdateButtonUI();
     // The advert manager's readiness notice.
-    virtual void VideoAdsStatusChangeEvent(bool isReady);
+    void VideoAdsStatusChangeEvent(bool isReady) override;
     // After a save of the player data: a purchase of REMOVE_ADS makes the offer free.
     void OnUserDataChange() override;
 

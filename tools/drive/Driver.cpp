@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/EmbeddedBackend.h"
 #include "platform/Folders.h"
+#include "platform/HouseAdverts.h"
 #include "platform/NetworkBackend.h"
 #include "services/NotificationController.h"
 
@@ -113,6 +114,7 @@ bool Driver::Start(std::string& error) {
     if (!game_->Start(error)) return false;
     // Before the first frame: the boot's requests are all made after it.
     if (!ApplyBackendSwitches(error)) return false;
+    ApplyAdvertSwitches();
     Step();  // one frame, so that the first screen is laid out before the script looks at it
     return true;
 }
@@ -317,6 +319,8 @@ bool Driver::Execute(const Command& c, std::string& failure) {
         clock_->ShiftWall(static_cast<int64_t>(std::stod(c.args[0]) * engine::kTicksPerSecond));
     } else if (name == "backend") {
         if (!Backend(c.args, failure)) return false;
+    } else if (name == "ads") {
+        if (!Adverts(c.args[0], failure)) return false;
     } else if (name == "restart") {
         const auto has = [&](const char* word) {
             return std::find(c.args.begin(), c.args.end(), word) != c.args.end();
@@ -452,6 +456,44 @@ bool Driver::ApplyBackendSwitches(std::string& failure) {
     backend->ClearServedTitleData();
     for (const auto& [key, value] : options_.servedTitleData) backend->ServeTitleData(key, value);
     return true;
+}
+
+bool Driver::Adverts(const std::string& verb, std::string& failure) {
+    auto* adverts = game_->GetEngine().FindService<platform::HouseAdverts>();
+    if (!adverts) {
+        failure = "this game has no house adverts";
+        return false;
+    }
+    if (verb == "fail") {
+        options_.advertLoadsFail = true;
+    } else if (verb == "ok") {
+        options_.advertLoadsFail = false;
+        options_.advertShowFails = false;
+    } else if (verb == "fail-show") {
+        options_.advertShowFails = true;
+    } else if (verb == "consent") {
+        options_.askAdvertConsent = true;
+    } else if (verb == "watch" || verb == "skip") {
+        if (!adverts->Showing()) {
+            failure = "no advert is on screen";
+            return false;
+        }
+        if (verb == "watch")
+            adverts->FinishShowing();
+        else
+            adverts->SkipShowing();
+        Step();
+    }
+    ApplyAdvertSwitches();
+    return true;
+}
+
+void Driver::ApplyAdvertSwitches() {
+    auto* adverts = game_->GetEngine().FindService<platform::HouseAdverts>();
+    if (!adverts) return;
+    adverts->SetFailLoads(options_.advertLoadsFail);
+    adverts->SetFailShow(options_.advertShowFails);
+    adverts->SetConsentGiven(!options_.askAdvertConsent);
 }
 
 bool Driver::Restart(bool killed, bool wiped, std::string& failure) {

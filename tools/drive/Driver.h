@@ -27,6 +27,10 @@ struct DriveOptions {
     std::map<std::string, std::string> backendFailures;  // request name -> error name
     std::map<std::string, std::string> servedTitleData;
     double backendDelay = 0;  // seconds of real time each request waits
+    // The advert client's switches, likewise.
+    bool advertLoadsFail = false;
+    bool advertShowFails = false;
+    bool askAdvertConsent = false;
 };
 
 class Driver {
@@ -58,6 +62,8 @@ private:
     bool WaitUntil(double seconds, const std::function<bool()>& condition);
     bool Backend(const std::vector<std::string>& words, std::string& failure);
     bool ApplyBackendSwitches(std::string& failure);
+    bool Adverts(const std::string& verb, std::string& failure);
+    void ApplyAdvertSwitches();
     bool Restart(bool killed, bool wiped, std::string& failure);
 
     DriveOptions options_;

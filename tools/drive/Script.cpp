@@ -21,7 +21,7 @@ const std::map<std::string, std::pair<int, int>>& Arity() {
         {"shot", {1, 1}},         {"print", {1, 1}},       {"pref", {2, 3}},
         {"save-set", {2, 2}},     {"expect-save", {2, 2}}, {"cloud-set", {2, 2}},
         {"expect-cloud", {2, 2}}, {"expect-log", {1, 1}},  {"expect-save-above", {2, 2}},
-        {"notice", {3, 4}},
+        {"ads", {1, 1}},          {"notice", {3, 4}},
     };
     return table;
 }
@@ -140,6 +140,11 @@ ParseResult ParseScript(const std::string& text) {
         }
         if (c.name == "pref" && !((c.args[0] == "set" && n == 3) || (c.args[0] == "delete" && n == 2))) {
             fail("pref is set KEY VALUE or delete KEY");
+            continue;
+        }
+        if (c.name == "ads" && !(c.args[0] == "fail" || c.args[0] == "ok" || c.args[0] == "fail-show" ||
+                                 c.args[0] == "watch" || c.args[0] == "skip" || c.args[0] == "consent")) {
+            fail("ads is fail, ok, fail-show, watch, skip or consent");
             continue;
         }
         if (c.name == "focus" && c.args[0] != "lost" && c.args[0] != "gained") {

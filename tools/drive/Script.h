@@ -31,6 +31,13 @@
 //   backend clear                   ends every failure, delay and served configuration
 //                                   (the backend's switches hold across restarts, as the service's
 //                                   own state would)
+//   ads fail|ok                     advert loads fail, or succeed again (ok also ends fail-show)
+//   ads fail-show                   an advert that reported ready fails to show
+//   ads watch                       the full-screen advert on screen is watched to its end and
+//                                   closed; a rewarded one pays
+//   ads skip                        it is closed at once, before its end: no reward
+//   ads consent                     the consent form is asked for; otherwise scripts run as if
+//                                   it had been answered (the switches hold across restarts)
 //   pref set KEY VALUE | pref delete KEY
 //                                   a stored preference, as the game reads it when it next looks
 //   save-set POINTER JSON           a game action: the live save takes the value at the JSON pointer
