@@ -36,8 +36,9 @@
 namespace app {
 
 void RegisterAllComponents() {
-    // The types are registered at every call, so a test that put a stand-in of its own under a
-    // game name gives the next caller the real class back; the bindings below are made once.
+    // The types and the bindings are made at every call, so a test that put a stand-in of its own
+    // under a game name, or cleared a hook, gives the next caller the real game back. The game
+    // itself calls this once.
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
     engine::RegisterTextComponents();
@@ -64,9 +65,6 @@ void RegisterAllComponents() {
     RegisterHomeComponents();
     RegisterBattleComponents();
     RegisterTutorialComponents();
-    static bool bound = false;
-    if (bound) return;
-    bound = true;
     UseSceneBootSteps();
     UseRulesStartSteps();
     UseFlowSteps();

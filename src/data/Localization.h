@@ -61,7 +61,8 @@ public:
     Localization();
 
     void Init();
-    void Reset();
+    // Empties the text tables; they are shared by the class and outlive any one instance.
+    static void Reset();
     void LoadLocalizeFiles();
     void Reload();
 

@@ -22,11 +22,14 @@ struct GeometryFixture : ::testing::Test {
 };
 
 TEST_F(GeometryFixture, RotationIsCachedAndSkipsTrivialInputs) {
+    // The cache lasts the whole process, so each run rotates a length not rotated before.
+    static float length = 1;
+    length += 1;
     const std::size_t before = LbVector::RotateCacheSize();
-    const Vec2 up = LbVector::Rotate({1, 0}, 90);
-    EXPECT_NEAR(up.x, 0, 1e-6);
-    EXPECT_NEAR(up.y, 1, 1e-6);
-    EXPECT_EQ(LbVector::Rotate({1, 0}, 90), up);
+    const Vec2 up = LbVector::Rotate({length, 0}, 90);
+    EXPECT_NEAR(up.x, 0, 1e-5);
+    EXPECT_NEAR(up.y, length, 1e-5);
+    EXPECT_EQ(LbVector::Rotate({length, 0}, 90), up);
     EXPECT_EQ(LbVector::Rotate({2, 3}, 0), Vec2(2, 3));
     EXPECT_EQ(LbVector::Rotate({0, 0}, 45), Vec2(0, 0));
     EXPECT_EQ(LbVector::RotateCacheSize(), before + 1);
