@@ -116,5 +116,8 @@ void BackendLoginPopup::OnResetPassBtClick() {
     auto backend = BackendManager::Instance();
     if (!backend) return;
     const std::string email = emailTx ? TrimBlanks(emailTx->Text()) : std::string();
-    backend->EmailResetPassword(email, [] { Alert("EMAIL_ALERT_PASS_SUCCESS"); });
+    // A refused request (no address, a malformed one, no backend) says why, like a refused login.
+    backend->EmailResetPassword(
+        email, [] { Alert("EMAIL_ALERT_PASS_SUCCESS"); },
+        [](const BackendError& error) { Alert(ServerAlertKey(error.name)); });
 }

@@ -272,12 +272,18 @@ void BackendManager::AddEmail(const std::string& email, const std::string& passw
     });
 }
 
-void BackendManager::EmailResetPassword(const std::string& email, Callback onSuccess) {
+void BackendManager::EmailResetPassword(const std::string& email, Callback onSuccess,
+                                        std::function<void(BackendError)> onFail) {
     onRecoveryAccountSuccess = std::move(onSuccess);
+    onRecoveryAccountFail_ = std::move(onFail);
     Request([&email](platform::BackendClient& client, auto done,
                      auto fail) { client.SendAccountRecoveryEmail(email, Setup().titleId, done, fail); },
             [](BackendManager& manager) {
                 if (manager.onRecoveryAccountSuccess) manager.onRecoveryAccountSuccess();
+            },
+            [](BackendManager& manager, const BackendError& error) {
+                manager.OnError(error);
+                if (manager.onRecoveryAccountFail_) manager.onRecoveryAccountFail_(error);
             });
 }
 

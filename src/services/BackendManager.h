@@ -70,7 +70,9 @@ public:
                     std::function<void(BackendError)> onError);
     void AddEmail(const std::string& email, const std::string& password, Callback onSuccess,
                   std::function<void(BackendError)> onError);
-    void EmailResetPassword(const std::string& email, Callback onSuccess);
+    // onFail is told after the shared handler, so that the popup can say why nothing was sent.
+    void EmailResetPassword(const std::string& email, Callback onSuccess,
+                            std::function<void(BackendError)> onFail = {});
     void UpdateDisplayName(const std::string& displayName, Callback onComplete, std::function<void(int)> onError);
     void SendLeaderBoard(LEADER_BOARD leaderBoard, int value, Callback onComplete);
     // The boards' onFail is told after the shared handler, so that a waiting view can give up.
@@ -149,6 +151,7 @@ private:
     Callback onGetTitleDataFail_;
     Callback onGetLeaderBoardFail_;
     Callback onGetLeaderBoardAroundPlayerFail_;
+    std::function<void(BackendError)> onRecoveryAccountFail_;
     int emailSerial_ = 0;
 };
 

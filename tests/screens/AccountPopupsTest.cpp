@@ -12,6 +12,7 @@
 #include "data/ConfigHelper.h"
 #include "data/DataManager.h"
 #include "foundation/AlertMessagePopup.h"
+#include "foundation/ConfirmPopup.h"
 #include "foundation/FormatUtil.h"
 #include "platform/Clipboard.h"
 #include "platform/EmbeddedBackend.h"
@@ -19,6 +20,7 @@
 #include "platform/Preferences.h"
 #include "rules/GamePlayUtil.h"
 #include "screens/AccountPopups.h"
+#include "screens/BackendLoginPopup.h"
 #include "screens/BackendRegisterPopup.h"
 #include "screens/EditProfilePopup.h"
 #include "screens/LeaderBoardPopup.h"
@@ -276,6 +278,58 @@ TEST_F(AccountPopupsTest, RegisteringAnEmailTurnsTheProfileToItsLoggedInLookAndS
     Settle();
     EXPECT_EQ(AlertText().rfind("ServerAlert_", 0), 0u) << AlertText();
     EXPECT_TRUE(popup.IsShow());
+}
+
+TEST_F(AccountPopupsTest, DecliningTheEraseKeepsSavingToTheAccountTheGameStartedWith) {
+    SignIn();
+    backend::Service& service = client->Core();
+    auto other = service.LoginWithCustomId("other-device", true);
+    ASSERT_TRUE(other.Ok());
+    ASSERT_TRUE(service.AddUsernamePassword(other.Value().loginTicket, "", "b@example.com", "b's secret").Ok());
+
+    auto& popup = *BackendLoginPopup::Instance();
+    popup.Show();
+    popup.emailTx->SetText(" b@example.com ");
+    popup.passwordTx->SetText("b's secret");
+    popup.loginBt->Click();
+    auto& confirm = *ConfirmPopup::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return confirm.IsShow(); }));
+    confirm.cancelBt->Click();
+
+    bool saved = false;
+    backend->SaveUserData({{DataManager::UserDataBackendKey, "{\"gem\":7}"}}, [&] { saved = true; });
+    ASSERT_TRUE(FramesUntil([&] { return saved; }));
+    auto mine = service.GetUserData(service.LoginWithCustomId("device-1", false).Value().loginTicket, {});
+    auto theirs = service.GetUserData(other.Value().loginTicket, {});
+    ASSERT_TRUE(mine.Ok() && theirs.Ok());
+    EXPECT_EQ(mine.Value().count(DataManager::UserDataBackendKey), 1u);
+    EXPECT_EQ(theirs.Value().count(DataManager::UserDataBackendKey), 0u);
+    EXPECT_FALSE(platform::Preferences::Open(platform::Folders::Current()).HasKey(Common::PLAYER_PREFER_EMAIL));
+    EXPECT_TRUE(IsOpen(popup));
+}
+
+TEST_F(AccountPopupsTest, APasswordResetSaysWhetherTheRequestWentOut) {
+    SignIn();
+    auto& popup = *BackendLoginPopup::Instance();
+    popup.Show();
+    const struct {
+        const char* email;
+        bool reachable;
+        const char* alert;
+    } cases[] = {
+        {" nobody@example.com ", true, "EMAIL_ALERT_PASS_SUCCESS"},  // unknown addresses look the same
+        {"   ", true, "ServerAlert_InvalidEmailAddress"},
+        {"nobody@example.com", false, "ServerAlert_ServiceUnavailable"},
+    };
+    for (const auto& c : cases) {
+        client->SetUnreachable(!c.reachable);
+        popup.emailTx->SetText(c.email);
+        popup.resetPassBt->Click();
+        Settle();
+        EXPECT_EQ(AlertText(), c.alert) << "'" << c.email << "'";
+        AlertMessagePopup::Instance()->Hide();
+    }
+    client->SetUnreachable(false);
 }
 
 TEST_F(AccountPopupsTest, RanksAreColouredAndCappedAndTheOwnRowSaysYou) {
