@@ -170,6 +170,7 @@ void UIManager::GoBackScreen() {
 }
 
 void UIManager::OnBackPress() {
+    if (backKeyCover && backKeyCover()) return;
     if (tutorialCheck_ && tutorialCheck_()) return;
     if (!popupStack.empty()) {
         BasePopup* top = popupStack.back().Get();

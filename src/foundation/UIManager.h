@@ -50,6 +50,9 @@ public:
 
     // Whether a tutorial runs; the tutorial panel installs it. The back key does nothing meanwhile.
     void SetTutorialCheck(std::function<bool()> check) { tutorialCheck_ = std::move(check); }
+    // Something drawn over every view (a full-screen advert, the consent form) takes the back key
+    // first; it answers whether it took it. Set once by the app's bindings.
+    static inline std::function<bool()> backKeyCover;
 
     engine::Ref<BaseScreen> CurScreen() const { return curScreen; }
     engine::Ref<BaseScreen> PreviousScreen() const { return previousScreen; }

@@ -254,6 +254,13 @@ void HouseAdverts::Close() {
     state_->EndShow(false);
 }
 
+bool HouseAdverts::Back() {
+    if (state_->consentShowing) return true;
+    if (!state_->showing) return false;
+    Close();
+    return true;
+}
+
 void HouseAdverts::AnswerConsent(bool agreed) {
     State& s = *state_;
     if (!s.consentShowing) return;

@@ -71,6 +71,10 @@ public:
     // The full-screen advert's close button; nothing while it offers none.
     void Close();
     void AnswerConsent(bool agreed);
+    // The back key while something of ours covers the game: a rewarded advert closes (before its
+    // end, without the reward), an interstitial closes once it offers its close, the consent form
+    // waits for its answer. True when it was ours to take, so the game below does not see it.
+    bool Back();
 
     // ---- test switches; each applies from the next request on
     void SetFailLoads(bool fail);

@@ -1,8 +1,11 @@
-// The advert managers bound to the boot, the video buttons, the battle flow and the tutorials.
+// The advert managers bound to the boot, the video buttons, the battle flow, the tutorials and the
+// back key.
 #include "data/GameLoadManager.h"
 #include "engine/core/ComponentTypes.h"
+#include "foundation/UIManager.h"
 #include "foundation/VideoButton.h"
 #include "foundation/WidgetServices.h"
+#include "platform/HouseAdverts.h"
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
 #include "screens/HouseAdvertOverlay.h"
@@ -54,6 +57,8 @@ void RegisterAdvertComponents() {
         else if (onDone)
             onDone();
     };
+    // A full-screen advert or the consent form covers every view, so the back key is theirs.
+    UIManager::backKeyCover = [] { return HouseAdvertOverlay::source && HouseAdvertOverlay::source->Back(); };
     TutorialPanel::setBannerTutBlock = [](bool isBlock) {
         auto ads = AdsManager::Instance();
         if (!ads) return;

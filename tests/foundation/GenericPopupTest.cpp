@@ -128,6 +128,9 @@ TEST_F(GenericPopupTest, TheGemDialogAcceptsOnlyWhatTheGemsCover) {
     auto& dialog = *GemConfirmPopup::Instance();
     int64_t gems = 5000;
     std::vector<std::string> alerts;
+    // The game binds these once for the whole run; they go back as they were.
+    const auto savedBalance = WidgetServices::balance;
+    const auto savedAlert = WidgetServices::showAlertByKey;
     WidgetServices::balance = [&](RESOURCE_TYPE type) { return type == RESOURCE_TYPE::GEM ? gems : 0; };
     WidgetServices::showAlertByKey = [&](const std::string& key, float) { alerts.push_back(key); };
     int accepted = 0;
@@ -142,8 +145,8 @@ TEST_F(GenericPopupTest, TheGemDialogAcceptsOnlyWhatTheGemsCover) {
     EXPECT_EQ(accepted, 1);
     EXPECT_EQ(alerts, (std::vector<std::string>{"ALERT_LACK_GEM"}));
     EXPECT_EQ(manager->PopupStack().size(), 1u);
-    WidgetServices::balance = {};
-    WidgetServices::showAlertByKey = {};
+    WidgetServices::balance = savedBalance;
+    WidgetServices::showAlertByKey = savedAlert;
 }
 
 TEST_F(GenericPopupTest, TheCloudCoverStaysItsShortestTimeAfterShow) {

@@ -116,6 +116,16 @@ TEST_F(ViewFixture, TheBackKeyClosesTheTopPopupUnlessItOrATutorialSaysNo) {
     Back();
     EXPECT_EQ(manager->PopupStack().size(), 1u);
     Back();  // the screen's own close does nothing, and nothing breaks with no popup either
+
+    // What covers every view (a full-screen advert) takes the key before any popup.
+    FirstPopup::Instance()->closeBt->Owner().SetActive(true);
+    UIManager::backKeyCover = [] { return true; };
+    Back();
+    EXPECT_EQ(manager->PopupStack().size(), 1u);
+    UIManager::backKeyCover = [] { return false; };
+    Back();
+    UIManager::backKeyCover = {};
+    EXPECT_TRUE(manager->PopupStack().empty());
 }
 
 TEST_F(ViewFixture, TheBattleScreenHidesTheBarsAndKeepsTheDeviceAwake) {

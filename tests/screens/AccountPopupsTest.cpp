@@ -23,6 +23,7 @@
 #include "screens/BackendLoginPopup.h"
 #include "screens/BackendRegisterPopup.h"
 #include "screens/EditProfilePopup.h"
+#include "screens/HomeComponents.h"
 #include "screens/LeaderBoardPopup.h"
 #include "screens/LoadingPopup.h"
 #include "screens/ProfilePopup.h"
@@ -44,6 +45,10 @@ struct AccountPopupsTest : ViewFixture {
 
     void SetUp() override {
         platform::Folders::Use(platform::Folders::UnderRoot(root.Path()));
+        // The game binds these once for the run, before any popup is made; an earlier test may
+        // have replaced them.
+        UseGameServicesInRules();
+        UseHomeSteps();
         ViewFixture::SetUp();
         ASSERT_TRUE(templates.Errors().empty()) << templates.Errors().front();
         platform::EmbeddedBackendSettings settings;
@@ -57,6 +62,9 @@ struct AccountPopupsTest : ViewFixture {
         UseAccountSteps();  // the profile hears of new account information, as in the game
         backend = &engine::SceneObject::Create("Managers").AddComponent<BackendManager>();
         DataManager::userData = UserData();
+        // The rules work on the game's save, as in the game; an earlier test may have bound others.
+        GamePlayUtil::BindData(&DataManager::userData, &DataManager::mainGame,
+                               [] { DataManager::SaveLocalUserData(0, true); });
         ConfigHelper::Config().commonCfg.changeProfilePrice = kPrice;
         EditProfilePopup::openDebugPopup = {};
     }
@@ -64,6 +72,7 @@ struct AccountPopupsTest : ViewFixture {
         ConfigHelper::Config().commonCfg = savedCommon;
         EditProfilePopup::openDebugPopup = {};
         BackendManager::Configure({});
+        GamePlayUtil::BindData(nullptr, nullptr, {});
         client.reset();
         platform::Folders::Use(savedFolders);
     }

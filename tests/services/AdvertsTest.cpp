@@ -14,11 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/CoroutineUtil.h"
+#include "foundation/UIManager.h"
 #include "foundation/VideoButton.h"
 #include "foundation/WidgetServices.h"
 #include "platform/HouseAdverts.h"
 #include "rules/GameController.h"
 #include "rules/GamePlayUtil.h"
+#include "screens/HouseAdvertOverlay.h"
 #include "screens/TutorialPanel.h"
 #include "services/AdSdkManager.h"
 #include "services/AdsManager.h"
@@ -358,10 +360,12 @@ TEST_F(AdvertsFixture, TheConsentFormAsksUntilAnsweredAndTheAnswerIsKept) {
 }
 
 // The game's bindings: a video button pays through the rules only for a video watched to its end,
-// and a tutorial on screen takes the banner away until it finishes.
+// the back key belongs to what covers the game, and a tutorial on screen takes the banner away
+// until it finishes.
 struct AdvertBindingsFixture : AdvertsFixture {
     GameController::BattleSteps savedSteps = GameController::GetBattleSteps();
     std::function<void(bool)> savedBlock = TutorialPanel::setBannerTutBlock;
+    std::function<bool()> savedBackKey = UIManager::backKeyCover;
 
     void SetUp() override {
         AdvertsFixture::SetUp();
@@ -372,6 +376,8 @@ struct AdvertBindingsFixture : AdvertsFixture {
         WidgetServices::Reset();
         GameController::GetBattleSteps() = savedSteps;
         TutorialPanel::setBannerTutBlock = savedBlock;
+        UIManager::backKeyCover = savedBackKey;
+        HouseAdvertOverlay::source = nullptr;
         AdvertsFixture::TearDown();
     }
 };
@@ -409,6 +415,40 @@ TEST_F(AdvertBindingsFixture, AVideoButtonPaysForAWatchedVideoAndNotForASkippedO
     client->FinishShowing();
     Seconds(1);
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertBindingsFixture, TheBackKeyIsOursWhileAnAdvertOrTheConsentFormCoversTheGame) {
+    HouseAdvertOverlay::source = client;
+    Start();
+    ASSERT_TRUE(client->ConsentFormShowing());
+    EXPECT_TRUE(UIManager::backKeyCover());
+    EXPECT_TRUE(client->ConsentFormShowing()) << "the form waits for its answer";
+    client->AnswerConsent(true);
+    EXPECT_FALSE(UIManager::backKeyCover()) << "nothing of ours is on screen";
+
+    // A rewarded video: back skips it, so nothing is paid and the game goes on.
+    int rewards = 0;
+    ads->ShowRV([&rewards] { ++rewards; });
+    Seconds(3);
+    EXPECT_TRUE(UIManager::backKeyCover());
+    Seconds(1);
+    EXPECT_FALSE(client->Showing().has_value());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(rewards, 0);
+
+    // An interstitial: back does nothing until its close shows, then closes it.
+    int done = 0;
+    ads->CheckShowIT([&done] { ++done; });
+    Frames(2);
+    EXPECT_TRUE(UIManager::backKeyCover());
+    EXPECT_TRUE(client->Showing().has_value());
+    Seconds(2.1);
+    EXPECT_TRUE(UIManager::backKeyCover());
+    Frames(3);
+    EXPECT_FALSE(client->Showing().has_value());
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(Paused());
+    HouseAdvertOverlay::source = nullptr;
 }
 
 TEST_F(AdvertBindingsFixture, ATutorialTakesTheBannerAwayUntilItFinishes) {
