@@ -23,7 +23,6 @@
 #include "screens/BackendLoginPopup.h"
 #include "screens/BackendRegisterPopup.h"
 #include "screens/EditProfilePopup.h"
-#include "screens/HomeComponents.h"
 #include "screens/LeaderBoardPopup.h"
 #include "screens/LoadingPopup.h"
 #include "screens/ProfilePopup.h"
@@ -45,10 +44,6 @@ struct AccountPopupsTest : ViewFixture {
 
     void SetUp() override {
         platform::Folders::Use(platform::Folders::UnderRoot(root.Path()));
-        // The game binds these once for the run, before any popup is made; an earlier test may
-        // have replaced them.
-        UseGameServicesInRules();
-        UseHomeSteps();
         ViewFixture::SetUp();
         ASSERT_TRUE(templates.Errors().empty()) << templates.Errors().front();
         platform::EmbeddedBackendSettings settings;
